@@ -1,0 +1,8 @@
+// Placeholder until the status screen is written.
+#include "core/status.h"
+
+namespace lambert {
+
+void ShowStatus(Game&) {}
+
+}  // namespace lambert
