@@ -45,7 +45,8 @@ bool HasJoined(const Game& g, CompanionId id) {
 
 void RecruitCompanion(Game& g, CompanionId id, int lineBreaks) {
     const CompanionDef* c = FindCompanion(id);
-    if (c == nullptr) return;
+    // A companion joins once: a second recruit (a damaged save, say) must not count twice.
+    if (c == nullptr || g.state.*(c->JoinedFlag) != 0) return;
     Print(g, std::string("【") + c->Name + "が仲間になった】 [▼]");
     WaitForEnter(g);
     PrintLineBreaks(g, lineBreaks);
