@@ -52,13 +52,13 @@ constexpr std::array<PlaceFunction, kRouteCount + 1> kRoutes = {
 
 constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 0: on a road
-    nullptr,  // 1 TownMints
+    TownMints,  // 1
     nullptr,  // 2 TownTeim
     nullptr,  // 3 DungeonTailLakeCastle
     nullptr,  // 4 RunLeaderVote
     nullptr,  // 5 RunRebelBase
     nullptr,  // 6 TownSheek
-    nullptr,  // 7 CheckpointParis
+    CheckpointParis,  // 7
     nullptr,  // 8 DungeonMountMarc
     nullptr,  // 9 TownCalderon (see kRuinedCalderon)
     nullptr,  // 10 TownGalia
@@ -67,12 +67,12 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 13 TownDelos
     nullptr,  // 14 DungeonJeanCave
     nullptr,  // 15 DungeonMountGiza
-    nullptr,  // 16 CheckpointUtai
-    nullptr,  // 17 CheckpointKron
+    CheckpointUtai,  // 16
+    CheckpointKron,  // 17
     nullptr,  // 18 TownTristan
     nullptr,  // 19 TownKaku
     nullptr,  // 20 DungeonTowerOfRevenge
-    nullptr,  // 21 CheckpointKirov
+    CheckpointKirov,  // 21
     nullptr,  // 22 VillageNameless
     nullptr,  // 23 TownSiria
     nullptr,  // 24 TownGaiaKnightCity
@@ -84,7 +84,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 30 DungeonEarthCave
     nullptr,  // 31 DungeonAncientForest
     nullptr,  // 32 DungeonGolgothaHill
-    nullptr,  // 33 CheckpointKoryumon
+    CheckpointKoryumon,  // 33
     nullptr,  // 34 TownSon
     nullptr,  // 35 DungeonMountHakutei
     nullptr,  // 36 VillageValenciaCastleTown
