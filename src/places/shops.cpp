@@ -128,8 +128,11 @@ bool FindPiece(ShopGoods goods, const HeldPiece*& held, PieceRow& row) {
 
 // The offer whose number (its place from 1) is the typed choice, or nullptr.
 const ShopOffer* FindOffer(const ShopDef& shop, int16_t choice) {
-    if (choice < 1 || static_cast<std::size_t>(choice) > shop.Offers.size()) return nullptr;
-    return &shop.Offers[static_cast<std::size_t>(choice - 1)];
+    int number = 1;
+    for (const ShopOffer& offer : shop.Offers) {
+        if (number++ == choice) return &offer;
+    }
+    return nullptr;
 }
 
 // A shop's menu loop: the stock every pass, an offer bought, 0 to leave.
