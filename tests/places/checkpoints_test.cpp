@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/status.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
 
@@ -63,11 +64,14 @@ TEST_F(Checkpoints, ClosedBelowTheirProgressWithTheWayBackOnly) {
     for (const Case& c : kGated) {
         g.state.StoryProgress = static_cast<int16_t>(c.openFrom - 1);
         g.state.Scene = 16;
+        Type("", "0");
+        ShowStatus(g);
+        const std::string status = Out();
         // Status, 3 while closed and an empty line each show the guard and the menu again.
-        Type("", "1", "", "3", "", "", "", "2");
+        Type("", "1", "", "0", "", "3", "", "", "", "2");
         c.run(g);
         const std::string screen = ClosedScreen(c);
-        EXPECT_EQ(Out(), screen + screen + screen + screen) << c.backLine;
+        EXPECT_EQ(Out(), screen + status + screen + screen + screen) << c.backLine;
         ExpectRoad(c.backRoute, 1, c.backLine);
         EXPECT_FALSE(std::filesystem::exists(SavePath()));
     }

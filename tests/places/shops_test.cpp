@@ -116,7 +116,10 @@ TEST_F(Shops, TheConfirmationAsksAgainUntilAnsweredAndTheSamePieceCanBeBoughtAga
     g.state.Weapon = 1;
     g.state.WeaponAttack = 12;
     g.state.WeaponTradeIn = 50;
-    g.state.WeaponSlotCount = 0;
+    g.state.WeaponSlotCount = 1;
+    g.state.CrystalSlots[0] = 6;  // the heal crystal, fitted
+    g.state.CrystalStates[5] = 0;
+    g.state.HealEnabled = 1;
     g.state.Gold = 50;
     Type("1", "7", "", "", "", "1", "", "0", "");  // an empty line is 0: asked again too
     RunWeaponShop(g, kWeaponShop);
@@ -130,11 +133,14 @@ TEST_F(Shops, TheConfirmationAsksAgainUntilAnsweredAndTheSamePieceCanBeBoughtAga
                          "武器屋のオヤジ：「買うのか買わないのかどっちなんだよ。」 [▼]\n\n" + confirm +
                          "武器屋のオヤジ：「お買い上げありがとうございました。」 [▼]\n\n" + menu +
                          "武器屋のオヤジ：「またの起こしをお待ちしてます。」 [▼]\n\n");
-    // Half the price paid; the slot count is the catalogue's again.
+    // Half the price paid, and every crystal taken off.
     EXPECT_EQ(g.state.Gold, 0);
     EXPECT_EQ(g.state.Weapon, 1);
     EXPECT_EQ(g.state.WeaponTradeIn, 50);
     EXPECT_EQ(g.state.WeaponSlotCount, 1);
+    EXPECT_EQ(g.state.CrystalSlots[0], 0);
+    EXPECT_EQ(g.state.CrystalStates[5], 1);
+    EXPECT_EQ(g.state.HealEnabled, 0);
 }
 
 TEST_F(Shops, ItemsAreSoldWithGoldAloneAndTheMoneyIsTestedFirst) {
