@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "core/console_io.h"
+#include "core/main_loop.h"
+#include "core/save.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
 
@@ -185,6 +187,18 @@ TEST_F(Mints, AHugeTradeInWrapsTheGoldUntilTheNextHubPass) {
     EXPECT_THROW(TownMints(g), InputClosed);
     EXPECT_EQ(g.state.Gold, -25636);
     Out();
+}
+
+TEST_F(Mints, AGameSavedAfterGensLineResumesHereWithTheRoadOpen) {
+    g.state.StoryProgress = 5;
+    g.state.MintsEvents = 2;
+    Type("");
+    ASSERT_EQ(SaveGame(g), 0);
+    Out();
+    Game loaded(console, rng, clock, SavePath().string());
+    Type("11", "");
+    EXPECT_EQ(RunProgram(loaded), 0);
+    EXPECT_EQ(Out(), kHubWithGalia + kQuit);
 }
 
 }  // namespace
