@@ -54,7 +54,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 0: on a road
     nullptr,  // 1 TownMints
     nullptr,  // 2 TownTeim
-    nullptr,  // 3 DungeonTailLakeCastle
+    DungeonTailLakeCastle,  // 3
     nullptr,  // 4 RunLeaderVote
     nullptr,  // 5 RunRebelBase
     nullptr,  // 6 TownSheek
