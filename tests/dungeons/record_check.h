@@ -45,7 +45,9 @@ inline std::vector<std::string> RecordProblems(const DungeonDef& def,
             problems.push_back(name + " rolls in a dungeon without monsters");
         if (&r == &entrance && r.Rolls == 1) problems.push_back("the entrance rolls");
 
-        bool menuless = r.Event != nullptr && r.Event->Kind == RoomEventKind::DungeonBoss;
+        // A boss room, or a custom event room without a header, never shows a menu.
+        bool menuless = r.Event != nullptr && (r.Event->Kind == RoomEventKind::DungeonBoss ||
+                                               (r.Event->Kind == RoomEventKind::Custom && r.Header == nullptr));
         int k = RoomOptionCount(r);
         if (!menuless) {
             if (r.Header == nullptr) {
