@@ -200,22 +200,23 @@ TEST_F(DungeonRoutine, AnswersOutsideTheMenuAreInvalidAndCannotFight) {
         const char* typed;
         int heal;
         bool invalid;
+        const char* then;  // what the answer reads itself
     };
     const Case cases[] = {
-        {"6", 0, true},    // the heal number while the heal is not enabled
-        {"6", 1, false},   // the heal
-        {"5", 0, false},   // items
-        {"7", 1, true},    // above the menu
-        {"-1", 1, true},   // negative
-        {"", 0, false},    // an empty line is 0: the status screen
-        {"abc", 0, false}, // no number: the status screen
+        {"6", 0, true, "\n"},        // the heal number while the heal is not enabled
+        {"6", 1, false, "\n"},       // the heal
+        {"5", 0, false, "0\n"},      // items, left at once
+        {"7", 1, true, "\n"},        // above the menu
+        {"-1", 1, true, "\n"},       // negative
+        {"", 0, false, "\n0\n"},     // an empty line is 0: the status screen and its crystal menu
+        {"abc", 0, false, "\n0\n"},  // no number: the status screen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         g.state.HealEnabled = Wrap16(c.heal);
         Loaded().clear();
         Type("2", c.typed);  // into the hall, then the answer; the next pass rolls 0 and runs out
-        if (c.invalid) console.AddInput("\n");
+        console.AddInput(c.then);
         rng.Push(2);
         rng.Push(0);
         Run();
@@ -244,7 +245,9 @@ TEST_F(DungeonRoutine, RollingRoomsDrawAtEveryPassAndFightOnlyOnArrival) {
         SCOPED_TRACE(c.roll);
         Loaded().clear();
         int before = rng.Taken();
-        Type("2", "", "1");  // into the hall, the status, back to the entrance
+        Type("2", "");  // into the hall, the status screen (its pause and crystal menu), back south
+        console.AddInput("\n");
+        Type("0", "1");
         rng.Push(c.roll);
         rng.Push(0);  // the pass after the status screen
         Run();
@@ -258,7 +261,9 @@ TEST_F(DungeonRoutine, RollingRoomsDrawAtEveryPassAndFightOnlyOnArrival) {
 }
 
 TEST_F(DungeonRoutine, ARoomsOwnPairReplacesTheDungeonsMonsters) {
-    Type("2", "3", "", "2", "1");  // hall, 2F landing, status, north to the camp, action
+    Type("2", "3", "");  // hall, 2F landing, the status screen
+    console.AddInput("\n");
+    Type("0", "2", "1");  // its crystal menu, north to the camp, the action
     for (int roll : {2, 1, 0, 0, 0}) rng.Push(roll);
     Run();
     // Hall roll 2; landing roll 1 (its own second monster); after the status roll 0 but no arrival;

@@ -38,7 +38,7 @@ TEST_F(TailLakeCastle, TheRecordKeepsTheShapeOfADungeon) {
 TEST_F(TailLakeCastle, TheLandingStageMenu) {
     g.state.HealEnabled = 1;
     g.travel.Floor = 0;
-    Type("3");  // items; then input ends at the landing stage again
+    Type("3", "0");  // items, left at once; then input ends at the landing stage again
     Run();
     std::string landing =
         "---<<テイル湖の古城【1F：船着場】>>---\n"
@@ -49,7 +49,10 @@ TEST_F(TailLakeCastle, TheLandingStageMenu) {
         "0] ステータスを見る\n"
         "--------------------------------------\n"
         "\nInput Number>>";
-    EXPECT_EQ(Out(), landing + "\n" + landing);
+    EXPECT_EQ(Out(), landing + "\n" +
+                         "-----<<アイテム一覧>>-----\n1] 天使の涙\n2] なし\n3] なし\n0] やっぱり止める\n"
+                         "--------------------------\n\nInput Number>>\n\n\n" +
+                         landing);
     EXPECT_EQ(rng.Taken(), 0);  // the landing stage never rolls
 }
 
@@ -140,9 +143,35 @@ TEST_F(TailLakeCastle, TheExitSailsBackToTeimWithoutARoad) {
     EXPECT_TRUE(Out().starts_with("---<<テイル湖の古城【1F：船着場】>>---\n"));
 }
 
+TEST_F(TailLakeCastle, TheReturnRingOn2FLeadsToTheLandingStageWithoutAFight) {
+    g.state.HasReturnRing = 1;
+    Type("2", "2", "1", "3", "3");  // hall, 1F stairs, up to 2F; items, the ring
+    console.AddInput("\n");
+    QuietRolls(3);
+    rng.Push(0);  // a roll that would fight in any hall
+    Run();
+    std::string out = Out();
+    EXPECT_TRUE(out.ends_with("【リターンリング】を使った。入り口まで戻ります。 [▼]\n\n"
+                              "---<<テイル湖の古城【1F：船着場】>>---\n"
+                              "1] 港町テイムに戻る\n"
+                              "2] 北に進む\n"
+                              "3] アイテムを使う\n"
+                              "0] ステータスを見る\n"
+                              "--------------------------------------\n"
+                              "\nInput Number>>"))
+        << out;
+    EXPECT_EQ(g.state.HasReturnRing, 0);
+    EXPECT_EQ(g.travel.PosX, 0);
+    EXPECT_EQ(g.travel.PosY, 0);
+    EXPECT_EQ(g.travel.Floor, 1);
+    EXPECT_EQ(rng.Taken(), 3);  // the landing stage drew nothing
+}
+
 TEST_F(TailLakeCastle, MonstersOnlyOnArrivalInTheHalls) {
     // Into the hall with roll 0 (a zombie), the status screen, then roll 1 without an arrival.
-    Type("2", "", "1");
+    Type("2", "");
+    console.AddInput("\n");  // the status screen's pause
+    Type("0", "1");           // its crystal menu; back south
     rng.Push(0);
     rng.Push(0);  // the zombie's ground
     rng.Push(1);
