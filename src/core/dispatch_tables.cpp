@@ -54,7 +54,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 0: on a road
     TownMints,  // 1
     nullptr,  // 2 TownTeim
-    nullptr,  // 3 DungeonTailLakeCastle
+    DungeonTailLakeCastle,  // 3
     RunLeaderVote,  // 4
     RunRebelBase,  // 5
     nullptr,  // 6 TownSheek
