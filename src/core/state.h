@@ -216,6 +216,8 @@ static_assert(sizeof(GameState) == kGameStateFieldCount * sizeof(int16_t),
 
 // The 105 fields in save order, as pointers into one state.
 std::array<int16_t*, kGameStateFieldCount> SaveFields(GameState& s);
+// The field names in the same order ("Lv", ..., "CrystalSlots[0]", ...), for tools and tests.
+const std::array<const char*, kGameStateFieldCount>& SaveFieldNames();
 
 // Where the hero is; not saved.
 struct Travel {

@@ -63,3 +63,30 @@ TEST(NewGameEndToEnd, EndOfInputMidwayWritesNothing) {
 
 }  // namespace
 }  // namespace lambert
+
+#include "e2e/driver.h"
+
+namespace lambert {
+namespace {
+
+TEST(NewGameEndToEnd, DrivenByItsScreens) {
+    testing::TempDir dir;
+    testing::GameDriver game(dir.Path(), "2026-01-01 00:00:00");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.Expect("私の問いに答えてください。」 [▼]"));
+    game.Type("");
+    for (int q = 0; q < 10; ++q) {
+        ASSERT_TRUE(game.Expect("Input Number>>")) << "question " << q + 1;
+        game.Type(q == 4 ? "2" : "3");
+    }
+    ASSERT_TRUE(game.Expect("さぁ、旅立つのです。」 [▼]"));
+    game.Type("");
+    ASSERT_TRUE(game.Expect("データを保存しました [▼]"));
+    game.Type("");
+    game.CloseInput();
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(std::filesystem::file_size(dir.Path() / "ZUNA4.sdf"), 210u);
+}
+
+}  // namespace
+}  // namespace lambert

@@ -1,0 +1,149 @@
+#pragma once
+// Drives the built game as a player would: waits for a screen text to appear in its Shift-JIS
+// output, then types. A screen that never shows fails with the text that was expected and the
+// tail of what the game printed.
+#include <fcntl.h>
+#include <iconv.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sjis.h"
+
+extern char** environ;
+
+namespace lambert::testing {
+
+class GameDriver {
+public:
+    // Starts the game in the folder; with a fixed time (faketime's "YYYY-MM-DD hh:mm:ss") the clock
+    // stands still, so the generator's seed is known.
+    GameDriver(const std::filesystem::path& folder, const std::string& fixedTime = "") {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 2);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        std::vector<std::string> args;
+        if (!fixedTime.empty()) args = {"faketime", "-f", fixedTime};
+        args.push_back(LAMBERT_BINARY);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int rc = fixedTime.empty() ? posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ)
+                                   : posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        toGame_ = in[1];
+        fromGame_ = out[0];
+        if (rc != 0) pid_ = -1;
+        signal(SIGPIPE, SIG_IGN);
+    }
+    ~GameDriver() {
+        CloseInput();
+        if (fromGame_ >= 0) close(fromGame_);
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool Started() const { return pid_ > 0; }
+
+    // Waits until the UTF-8 text, in Shift-JIS, appears after what was already matched.
+    ::testing::AssertionResult Expect(const std::string& utf8, int seconds = 10) {
+        std::string sjis;
+        EncodeCp932(utf8, sjis);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (;;) {
+            std::size_t at = output_.find(sjis, matched_);
+            if (at != std::string::npos) {
+                matched_ = at + sjis.size();
+                return ::testing::AssertionSuccess();
+            }
+            if (!ReadSome(deadline))
+                return ::testing::AssertionFailure()
+                       << "the game never showed: " << utf8 << "\n--- last output (UTF-8) ---\n" << Tail();
+        }
+    }
+    // Types one line.
+    void Type(const std::string& line) {
+        std::string l = line + "\n";
+        if (toGame_ >= 0) (void)!write(toGame_, l.data(), l.size());
+    }
+    void CloseInput() {
+        if (toGame_ >= 0) close(toGame_);
+        toGame_ = -1;
+    }
+    // Waits for the game to end; its exit status, or -1 when it did not end in time.
+    int Wait(int seconds = 10) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (ReadSome(deadline)) {
+        }
+        for (;;) {
+            int status = 0;
+            pid_t r = waitpid(pid_, &status, WNOHANG);
+            if (r == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            usleep(10000);
+        }
+    }
+    const std::string& Output() const { return output_; }
+
+private:
+    bool ReadSome(std::chrono::steady_clock::time_point deadline) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || fromGame_ < 0) return false;
+        pollfd p{fromGame_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+        char buf[4096];
+        ssize_t n = read(fromGame_, buf, sizeof buf);
+        if (n <= 0) return false;
+        output_.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+    std::string Tail() const {
+        std::string tail = output_.substr(output_.size() > 1500 ? output_.size() - 1500 : 0);
+        // Shift-JIS back to UTF-8 for the message, best effort.
+        std::string utf8;
+        iconv_t cd = iconv_open("UTF-8", "CP932");
+        if (cd == reinterpret_cast<iconv_t>(-1)) return tail;
+        char* src = tail.data();
+        size_t srcLeft = tail.size();
+        std::string out(tail.size() * 3 + 16, '\0');
+        char* dst = out.data();
+        size_t dstLeft = out.size();
+        while (srcLeft > 0) {
+            if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+                ++src;
+                --srcLeft;
+            }
+        }
+        iconv_close(cd);
+        out.resize(out.size() - dstLeft);
+        return out;
+    }
+
+    pid_t pid_ = -1;
+    int toGame_ = -1;
+    int fromGame_ = -1;
+    std::string output_;
+    std::size_t matched_ = 0;
+};
+
+}  // namespace lambert::testing
