@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/main_loop.h"
 #include "core/save.h"
 #include "platform/sjis.h"
@@ -224,20 +225,59 @@ TEST_F(Road, ArrivalRollOfZeroFightsThenShowsTheSameMenu) {
 
 TEST_F(Road, HealLineOnlyWhileHealIsEnabled) {
     g.state.HealEnabled = 1;
-    Type("4", "1");
+    g.state.Hp = 1;
+    g.state.Wp = 20;
+    Type("4", "", "1");
     Walk(RouteId::MintsTeim, RouteEnd::A);
     std::string out = Out();
     EXPECT_NE(out.find("3] アイテムを使う\n4] ヒールを使う\n0] ステータスを見る\n"), std::string::npos);
+    EXPECT_NE(out.find("ランベルトは【ヒール】を使った。"), std::string::npos);
+    EXPECT_EQ(g.state.Hp, g.state.MaxHp);
+    EXPECT_EQ(g.state.Wp, 12);
     EXPECT_EQ(Count(out, kInvalid), 0);
     ExpectLeftAt(SceneId::Mints, 0);
 
     g.state.HealEnabled = 0;
+    g.state.Hp = 1;
     TypeInvalid("4");
     Type("1");
     Walk(RouteId::MintsTeim, RouteEnd::A);
     out = Out();
     EXPECT_EQ(out.find("ヒール"), std::string::npos);
     EXPECT_EQ(Count(out, kInvalid), 1);
+    EXPECT_EQ(g.state.Hp, 1);
+    ExpectLeftAt(SceneId::Mints, 0);
+}
+
+// The status screen's crystal menu can fit the heal crystal; the next menu offers the heal.
+TEST_F(Road, HealLineFollowsTheCrystalFittedOnTheStatusScreen) {
+    g.state.WeaponSlotCount = 1;
+    g.state.CrystalStates[static_cast<std::size_t>(CrystalId::Heal) - 1] = static_cast<int16_t>(CrystalState::InBag);
+    // A line without a number shows the status; its pause; fit slot 1 with crystal 6; back.
+    Type("", "", "1", "1", "6", "0", "1");
+    Walk(RouteId::MintsTeim, RouteEnd::A);
+    std::string out = Out();
+    std::size_t status = out.find("【ステータス】");
+    ASSERT_NE(status, std::string::npos);
+    EXPECT_EQ(g.state.HealEnabled, 1);
+    EXPECT_EQ(Count(out, "4] ヒールを使う\n"), 1);
+    EXPECT_GT(out.find("4] ヒールを使う\n"), status);
+    ExpectLeftAt(SceneId::Mints, 0);
+}
+
+// Used at segment 3 of a road entered from end B, the ring puts the hero at segment 1.
+TEST_F(Road, ReturnRingGoesBackToSegmentOne) {
+    g.state.HasReturnRing = 1;
+    rng.Push(2);  // arriving in segment 3: nothing met
+    Type("1", "3", "3", "", "1");
+    Walk(RouteId::MintsTeim, RouteEnd::B);
+    std::string out = Out();
+    std::size_t ring = out.find("【リターンリング】を使った。入り口まで戻ります。 [▼]");
+    ASSERT_NE(ring, std::string::npos);
+    // The next header after the ring is segment 1's.
+    EXPECT_EQ(out.find("<<ミンツ～テイム間", ring), out.find("<<ミンツ～テイム間①>>", ring));
+    EXPECT_EQ(g.state.HasReturnRing, 0);
+    EXPECT_EQ(rng.Taken(), 1);  // segment 1 does not roll
     ExpectLeftAt(SceneId::Mints, 0);
 }
 
