@@ -55,8 +55,8 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 1 TownMints
     nullptr,  // 2 TownTeim
     nullptr,  // 3 DungeonTailLakeCastle
-    nullptr,  // 4 RunLeaderVote
-    nullptr,  // 5 RunRebelBase
+    RunLeaderVote,  // 4
+    RunRebelBase,  // 5
     nullptr,  // 6 TownSheek
     nullptr,  // 7 CheckpointParis
     nullptr,  // 8 DungeonMountMarc

@@ -4,7 +4,29 @@
 
 namespace lambert {
 
+// The three attack kinds of the army battle; war menu entries 1..3 are kinds 0..2.
+enum class WarAttackKind : int16_t { Assault = 0, Archery = 1, Magic = 2 };
+
+// The six special attacks, each unlocked by a companion and usable once per war.
+enum class WarSpecialId : int16_t { AllOutAttack = 1, Revive, Scout, TailsLaser, Rally, IronWall };
+
+// The army battle under way. The caller sets the Empire's troops, attack and defense; the war
+// sets the rest.
 struct WarBattle {
+    int16_t ImperialTroops = 0;
+    int16_t ImperialAttack = 0;
+    int16_t ImperialDefense = 0;
+    int16_t StartTroops = 0;  // the liberation army's troops when the war began
+    WarAttackKind ImperialNextAction = WarAttackKind::Assault;
+    int16_t DamageDealt = 0;
+    int16_t DamageTaken = 0;
+    int16_t AllOutAttackReady = 0;
+    int16_t ReviveReady = 0;
+    int16_t ScoutReady = 0;
+    int16_t TailsLaserReadyA = 0;  // the laser's two flags go together
+    int16_t TailsLaserReadyB = 0;
+    int16_t RallyReady = 0;
+    int16_t IronWallReady = 0;
 };
 
 struct StoneGame {
