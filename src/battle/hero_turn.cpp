@@ -112,32 +112,39 @@ void UseJudgmentSword(Game& g, BattleMode) {
 }
 
 struct TechniqueDef {
-    int16_t GameState::*Enabled;
+    TechniqueId Id;
     const char* ListLine;
-    int16_t Cost;
-    bool SpendsAllWp;     // runs at any WP and empties it
     bool NeedsHolySword;  // offered only with the holy sword
     void (*Use)(Game&, BattleMode);
 };
 
-// In TechniqueId order: entry t-1 is technique t.
+// In TechniqueId order: entry t-1 is technique t. Its flag and WP cost are those of the crystal
+// that enables it.
 constexpr std::array<TechniqueDef, 8> kTechniques{{
-    {&GameState::HealEnabled, "1] ヒール　　　　　　　　消費WP:8\n", 8, false, false, UseHeal},
-    {&GameState::ChargeEnabled, "2] 突撃　　　　　　　　　消費WP:7\n", 7, false, false, UseCharge},
-    {&GameState::ElementalChangeEnabled, "3] エレメンタルチェンジ　消費WP:10\n", 10, false, false,
-     UseElementalChange},
-    {&GameState::ScopeEnabled, "4] スコープ　　　　　　　消費WP:12\n", 12, false, false, UseScope},
-    {&GameState::LightningSpeedEnabled, "5] 電光石火　　　　　　　消費WP:50\n", 50, false, false,
-     UseLightningSpeed},
-    {&GameState::DreamIceSwordEnabled, "6] 夢氷絶命剣　　　　　　消費WP:25\n", 25, false, false,
-     UseDreamIceSword},
-    {&GameState::HeavenFlashSwordEnabled, "7] 天魔閃光剣　　　　　　消費WP:40\n", 40, false, false,
-     UseHeavenFlashSword},
-    {&GameState::JudgmentSwordEnabled, "8] 裁魔神天冥剣　　　　　消費WP:ALL\n", 0, true, true, UseJudgmentSword},
+    {TechniqueId::Heal, "1] ヒール　　　　　　　　消費WP:8\n", false, UseHeal},
+    {TechniqueId::Charge, "2] 突撃　　　　　　　　　消費WP:7\n", false, UseCharge},
+    {TechniqueId::ElementalChange, "3] エレメンタルチェンジ　消費WP:10\n", false, UseElementalChange},
+    {TechniqueId::Scope, "4] スコープ　　　　　　　消費WP:12\n", false, UseScope},
+    {TechniqueId::LightningSpeed, "5] 電光石火　　　　　　　消費WP:50\n", false, UseLightningSpeed},
+    {TechniqueId::DreamIceSword, "6] 夢氷絶命剣　　　　　　消費WP:25\n", false, UseDreamIceSword},
+    {TechniqueId::HeavenFlashSword, "7] 天魔閃光剣　　　　　　消費WP:40\n", false, UseHeavenFlashSword},
+    {TechniqueId::JudgmentSword, "8] 裁魔神天冥剣　　　　　消費WP:ALL\n", true, UseJudgmentSword},
 }};
 
+constexpr bool TechniquesInIdOrder() {
+    for (std::size_t i = 0; i < kTechniques.size(); ++i)
+        if (static_cast<std::size_t>(kTechniques[i].Id) != i + 1) return false;
+    return true;
+}
+static_assert(TechniquesInIdOrder(), "the technique list must follow TechniqueId");
+
+// Crystal c enables technique c - 5.
+const CrystalDef* CrystalOf(const TechniqueDef& t) { return FindCrystal(static_cast<int>(t.Id) + 5); }
+
 bool IsOffered(const Game& g, const TechniqueDef& t) {
-    return g.state.*(t.Enabled) == 1 && (!t.NeedsHolySword || HoldsHolySword(g));
+    const CrystalDef* crystal = CrystalOf(t);
+    if (crystal == nullptr || crystal->TechniqueFlag == nullptr) return false;
+    return g.state.*(crystal->TechniqueFlag) == 1 && (!t.NeedsHolySword || HoldsHolySword(g));
 }
 
 void RunTechniqueList(Game& g, BattleMode mode) {
@@ -162,12 +169,15 @@ void RunTechniqueList(Game& g, BattleMode mode) {
             continue;
         }
         const TechniqueDef& t = kTechniques[static_cast<std::size_t>(choice - 1)];
-        if (!t.SpendsAllWp && g.state.Wp < t.Cost) {
+        // The technique that spends every WP runs at any WP and empties them itself.
+        int cost = CrystalOf(t)->WpCost;
+        bool spendsAll = cost == kSpendsAllWp;
+        if (!spendsAll && g.state.Wp < cost) {
             PrintAndWait(g, "＊「WPが足りません。」 [▼]");
             continue;
         }
         t.Use(g, mode);
-        if (!t.SpendsAllWp) g.state.Wp = Wrap16(g.state.Wp - t.Cost);
+        if (!spendsAll) g.state.Wp = Wrap16(g.state.Wp - cost);
         g.flags.LeaveMenu = 1;
         g.flags.LeaveSubMenu = 1;
     }
