@@ -14,51 +14,51 @@ namespace {
 
 constexpr std::array<PlaceFunction, kRouteCount + 1> kRoutes = {
     nullptr,  // 0: not on a road
-    nullptr,  // 1 RouteMintsTeim
-    nullptr,  // 2 RouteTeimSheek
-    nullptr,  // 3 RouteSheekParis
-    nullptr,  // 4 RouteSheekMountMarc
-    nullptr,  // 5 RouteParisCalderon
-    nullptr,  // 6 RouteMintsGalia
-    nullptr,  // 7 RouteCalderonArles
-    nullptr,  // 8 RouteCalderonDaos
-    nullptr,  // 9 RouteArlesDelos
-    nullptr,  // 10 RouteDaosDelos
-    nullptr,  // 11 RouteDaosJeanCave
-    nullptr,  // 12 RouteArlesMountGiza
-    nullptr,  // 13 RouteDelosUtai
-    nullptr,  // 14 RouteDaosKron
-    nullptr,  // 15 RouteUtaiTristan
-    nullptr,  // 16 RouteTristanKakuFromTristan
-    nullptr,  // 17 RouteTristanTowerOfRevenge
-    nullptr,  // 18 RouteTristanKakuFromKaku
-    nullptr,  // 19 RouteKakuKirov
-    nullptr,  // 20 RouteKakuNamelessVillage
-    nullptr,  // 21 RouteKronSiria
-    nullptr,  // 22 RouteSiriaGaia
-    nullptr,  // 23 RouteSiriaElfForest
-    nullptr,  // 24 RouteKirovNagisaan
-    nullptr,  // 25 RouteNagisaanDwarfCave
-    nullptr,  // 26 RouteNagisaanTenroukaku
-    nullptr,  // 27 RouteGaliaMiria
-    nullptr,  // 28 RouteMiriaEarthCave
-    nullptr,  // 29 RouteMiriaAncientForest
-    nullptr,  // 30 RouteMiriaGolgothaHill
-    nullptr,  // 31 RouteMiriaKoryumon
-    nullptr,  // 32 RouteKoryumonSon
-    nullptr,  // 33 RouteValenciaMints
-    nullptr,  // 34 RouteSiriaMountHakutei
+    RouteMintsTeim,  // 1
+    RouteTeimSheek,  // 2
+    RouteSheekParis,  // 3
+    RouteSheekMountMarc,  // 4
+    RouteParisCalderon,  // 5
+    RouteMintsGalia,  // 6
+    RouteCalderonArles,  // 7
+    RouteCalderonDaos,  // 8
+    RouteArlesDelos,  // 9
+    RouteDaosDelos,  // 10
+    RouteDaosJeanCave,  // 11
+    RouteArlesMountGiza,  // 12
+    RouteDelosUtai,  // 13
+    RouteDaosKron,  // 14
+    RouteUtaiTristan,  // 15
+    RouteTristanKakuFromTristan,  // 16
+    RouteTristanTowerOfRevenge,  // 17
+    RouteTristanKakuFromKaku,  // 18
+    RouteKakuKirov,  // 19
+    RouteKakuNamelessVillage,  // 20
+    RouteKronSiria,  // 21
+    RouteSiriaGaia,  // 22
+    RouteSiriaElfForest,  // 23
+    RouteKirovNagisaan,  // 24
+    RouteNagisaanDwarfCave,  // 25
+    RouteNagisaanTenroukaku,  // 26
+    RouteGaliaMiria,  // 27
+    RouteMiriaEarthCave,  // 28
+    RouteMiriaAncientForest,  // 29
+    RouteMiriaGolgothaHill,  // 30
+    RouteMiriaKoryumon,  // 31
+    RouteKoryumonSon,  // 32
+    RouteValenciaMints,  // 33
+    RouteSiriaMountHakutei,  // 34
 };
 
 constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 0: on a road
-    nullptr,  // 1 TownMints
+    TownMints,  // 1
     nullptr,  // 2 TownTeim
-    nullptr,  // 3 DungeonTailLakeCastle
+    DungeonTailLakeCastle,  // 3
     RunLeaderVote,  // 4
     RunRebelBase,  // 5
     nullptr,  // 6 TownSheek
-    nullptr,  // 7 CheckpointParis
+    CheckpointParis,  // 7
     nullptr,  // 8 DungeonMountMarc
     nullptr,  // 9 TownCalderon (see kRuinedCalderon)
     nullptr,  // 10 TownGalia
@@ -67,12 +67,12 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 13 TownDelos
     nullptr,  // 14 DungeonJeanCave
     nullptr,  // 15 DungeonMountGiza
-    nullptr,  // 16 CheckpointUtai
-    nullptr,  // 17 CheckpointKron
+    CheckpointUtai,  // 16
+    CheckpointKron,  // 17
     nullptr,  // 18 TownTristan
     nullptr,  // 19 TownKaku
     nullptr,  // 20 DungeonTowerOfRevenge
-    nullptr,  // 21 CheckpointKirov
+    CheckpointKirov,  // 21
     nullptr,  // 22 VillageNameless
     nullptr,  // 23 TownSiria
     nullptr,  // 24 TownGaiaKnightCity
@@ -84,7 +84,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 30 DungeonEarthCave
     nullptr,  // 31 DungeonAncientForest
     nullptr,  // 32 DungeonGolgothaHill
-    nullptr,  // 33 CheckpointKoryumon
+    CheckpointKoryumon,  // 33
     nullptr,  // 34 TownSon
     nullptr,  // 35 DungeonMountHakutei
     nullptr,  // 36 VillageValenciaCastleTown

@@ -38,5 +38,22 @@ TEST_F(Companions, EveryRowNamesItsOwnFlag) {
     EXPECT_EQ(FindCompanion(static_cast<CompanionId>(19)), nullptr);
 }
 
+TEST_F(Companions, TheFlagIsSetOnlyAfterTheMessageHasBeenRead) {
+    EXPECT_THROW(RecruitCompanion(g, CompanionId::Kanbei), InputClosed);
+    EXPECT_EQ(Out(), "【官兵衛が仲間になった】 [▼]");
+    EXPECT_EQ(g.state.KanbeiJoined, 0);
+    EXPECT_EQ(g.state.ArmyTroops, 2000);
+    EXPECT_EQ(g.state.CompanionCount, 0);
+}
+
+TEST_F(Companions, AllEighteenTogether) {
+    for (int i = 1; i <= kCompanionCount; ++i) {
+        console.AddInput("\n");
+        RecruitCompanion(g, static_cast<CompanionId>(i));
+    }
+    EXPECT_EQ(g.state.CompanionCount, 18);
+    EXPECT_EQ(g.state.ArmyTroops, 2000 + 22100);
+}
+
 }  // namespace
 }  // namespace lambert

@@ -105,7 +105,7 @@ TEST_F(RebelBaseTest, BoatToTeimWithoutARoad) {
 
 TEST_F(RebelBaseTest, EmptyLineSavesHere) {
     g.state.MissionStage = 3;
-    Answer("", "9", "1", "5");
+    Answer("", "9", "1", "", "0", "5");
     RunRebelBase(g);
     std::string out = Out();
     EXPECT_NE(out.find("データを保存しました [▼]\n\n"), std::string::npos);

@@ -1,0 +1,9 @@
+#pragma once
+// The constant record of each dungeon, for the checks that every record keeps its shape.
+#include "dungeons/dungeon.h"
+
+namespace lambert {
+
+const DungeonDef& TailLakeCastleRecord();
+
+}  // namespace lambert
