@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "battle_fixture.h"
+#include "core/catalogue.h"
 
 namespace lambert {
 namespace {
@@ -185,6 +186,14 @@ TEST_F(BattleDriver, LevelUpDrawsFiveGainsInOrder) {
     g.enemy.Exp = 1000;  // far beyond: still one level, the surplus is lost
     g.state.Hp = 40;
     g.state.Wp = 3;
+    // Power and speed crystals count in any slot, whatever the weapon's slot count.
+    g.state.WeaponSlotCount = 0;
+    g.state.CrystalSlots[5] = static_cast<int16_t>(CrystalId::PowerUp);
+    g.state.CrystalSlots[0] = static_cast<int16_t>(CrystalId::SpeedUp);
+    g.state.BasePower = 10;
+    g.state.Speed = 14;  // doubled in this fight
+    g.state.SpeedOutsideBattle = 7;
+    g.battle.LightningSpeedUsed = 1;
     rng.Push(0);  // the hero's damage roll
     rng.Push(0);
     // Remainders 6, 0, 4, 14, 9: each draw's modulus and place shows in its gain.
@@ -208,13 +217,21 @@ TEST_F(BattleDriver, LevelUpDrawsFiveGainsInOrder) {
     EXPECT_EQ(g.state.ExpToNext, 26);
     EXPECT_EQ(g.levelUp.Power, 7);
     EXPECT_EQ(g.levelUp.MaxWp, 14);
-    EXPECT_EQ(g.state.BasePower, 12);
+    EXPECT_EQ(g.state.BasePower, 17);
     EXPECT_EQ(g.state.BaseDefense, 6);
     EXPECT_EQ(g.state.BaseSpeed, 10);
     EXPECT_EQ(g.state.BaseMaxHp, 89);
     EXPECT_EQ(g.state.BaseMaxWp, 34);
     EXPECT_EQ(g.state.Hp, 40);  // neither refilled nor clamped
     EXPECT_EQ(g.state.Wp, 3);
+    // The effective values follow the new bases and the crystals.
+    EXPECT_EQ(g.state.Power, 20);
+    EXPECT_EQ(g.state.Defense, 6);
+    EXPECT_EQ(g.state.Speed, 12);
+    EXPECT_EQ(g.state.SpeedOutsideBattle, 12);
+    EXPECT_EQ(g.state.MaxHp, 89);
+    EXPECT_EQ(g.state.MaxWp, 34);
+    EXPECT_EQ(g.battle.LightningSpeedUsed, 0);
 }
 
 }  // namespace

@@ -77,6 +77,24 @@ TEST_F(HeroTurn, InvalidNumbersShowTheMenuAgain) {
     EXPECT_EQ(rng.Taken(), 2);  // rolled once for the whole turn
 }
 
+TEST_F(HeroTurn, StatusAndItemsLeaveTheTurnToPlay) {
+    g.state.HasAngelTear = 1;
+    g.state.HasReturnRing = 1;
+    g.state.Hp = 10;
+    std::string out = Turn("0", "", "3", "3", "", "1", "", "3", "1", "", "1", "");
+    EXPECT_NE(out.find("【ステータス】"), std::string::npos);
+    EXPECT_EQ(out.find("【クリスタル】"), std::string::npos);  // no crystal menu in a fight
+    EXPECT_EQ(out.find("3] リターンリング"), std::string::npos);  // nor the return ring
+    EXPECT_NE(out.find("【天使の涙】を使った。"), std::string::npos);
+    EXPECT_EQ(g.state.HasAngelTear, 0);
+    EXPECT_EQ(g.state.HasReturnRing, 1);
+    EXPECT_EQ(g.state.Hp, 70);
+    EXPECT_EQ(Count(out, "-----<<戦闘メニュー>>-----"), 4);
+    EXPECT_EQ(g.enemy.Hp, 980);  // one attack, after the status screen and two item menus
+    EXPECT_EQ(rng.Taken(), 2);
+    EXPECT_EQ(g.flags.LeaveMenu, 1);
+}
+
 TEST_F(HeroTurn, EmptyTechniqueListAcceptsOnlyZero) {
     std::string out = Turn("2", "1", "", "8", "", "0", "1", "");
     std::string list = std::string(kListTop) + kListBottom + "\nInput Number>>\n";
