@@ -55,7 +55,7 @@ void ApplyElementFactor(Game& g) {
     }
 }
 
-// The final boss: the ground alone decides; his own element plays no part.
+// The final boss: the ground alone decides; his own element does not count.
 void ApplyFinalBossFactor(Game& g) {
     Enemy& e = g.enemy;
     if (g.battle.GeoElement == static_cast<int16_t>(GeoElementId::Dark)) {

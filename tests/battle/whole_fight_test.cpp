@@ -1,4 +1,4 @@
-// One monster of each part of the bestiary, loaded and fought to the end through the console.
+// One monster of each group of the bestiary, loaded and fought to the end through the console.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,7 +28,7 @@ const FightCase kFights[] = {
 
 class WholeFight : public testing::BattleFixture {};
 
-TEST_F(WholeFight, EachPartOfTheBestiaryToVictory) {
+TEST_F(WholeFight, EachGroupOfTheBestiaryToVictory) {
     for (const FightCase& c : kFights) {
         const MonsterDef* m = FindMonster(static_cast<int>(c.id));
         ASSERT_NE(m, nullptr);
@@ -54,7 +54,7 @@ TEST_F(WholeFight, EachPartOfTheBestiaryToVictory) {
     }
 }
 
-TEST_F(WholeFight, EachPartOfTheBestiaryToDefeat) {
+TEST_F(WholeFight, EachGroupOfTheBestiaryToDefeat) {
     for (const FightCase& c : kFights) {
         const MonsterDef* m = FindMonster(static_cast<int>(c.id));
         ASSERT_NE(m, nullptr);
