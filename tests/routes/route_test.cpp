@@ -305,39 +305,43 @@ TEST_F(Road, EntryWithoutASideKeepsAPositionOnTheRoad) {
     }
 }
 
+// A whole trip from a saved game: Mints' hub sends the hero onto road 1, the walk ends at Teim;
+// entered again from Teim's side, the walk ends in Mints, whose hub runs in the same pass.
 TEST_F(Road, SavedGameInMintsWalksToTeimAndBack) {
     g.state.StoryProgress = static_cast<int16_t>(StoryStage::JoinedRebels);
     g.state.Scene = static_cast<int16_t>(SceneId::Mints);
     console.AddInput("\n");
     ASSERT_EQ(SaveGame(g), 0);
-
-    Game loaded(console, rng, clock, SavePath().string());
-    ASSERT_EQ(LoadGame(loaded), 0);
-    ASSERT_EQ(loaded.state.Scene, static_cast<int16_t>(SceneId::Mints));
+    g.state.Scene = 0;
     Out();
 
-    // Mints sends the hero onto road 1 from its own end.
-    LeaveForRoute(loaded, RouteId::MintsTeim, RouteEnd::A);
     rng.Push(2);
     rng.Push(2);
-    Type("2", "2", "2", "2");
-    ASSERT_TRUE(DispatchRoute(loaded));
-    EXPECT_EQ(loaded.state.Scene, static_cast<int16_t>(SceneId::Teim));
-    EXPECT_EQ(loaded.travel.Route, 0);
-    EXPECT_FALSE(DispatchRoute(loaded));
-    Out();
+    Type("8", "2", "2", "2", "2");
+    EXPECT_EQ(RunProgram(g), 0);
+    std::string out = Out();
+    EXPECT_LT(out.find("【ミンツの町】"), out.find("-----<<ミンツ～テイム間①>>-----"));
+    EXPECT_LT(out.find("①>>"), out.find("④>>"));
+    EXPECT_EQ(g.state.Scene, static_cast<int16_t>(SceneId::Teim));
+    EXPECT_EQ(g.travel.Route, 0);
+    EXPECT_EQ(console.InputLeft(), 0u);
 
-    // Teim sends the hero back from the other end.
-    LeaveForRoute(loaded, RouteId::MintsTeim, RouteEnd::B);
+    LeaveForRoute(g, RouteId::MintsTeim, RouteEnd::B);
     rng.Push(3);
     rng.Push(3);
     Type("1", "1", "1", "1");
-    ASSERT_TRUE(DispatchRoute(loaded));
-    std::string out = Out();
+    Type("11", "");  // Mints' hub: quit
+    ASSERT_TRUE(DispatchRoute(g));
+    EXPECT_EQ(g.state.Scene, static_cast<int16_t>(SceneId::Mints));
+    EXPECT_EQ(g.travel.Route, 0);
+    ASSERT_TRUE(DispatchScene(g));
+    out = Out();
     EXPECT_EQ(out.rfind("-----<<ミンツ～テイム間④>>-----\n", 0), 0u);
-    EXPECT_EQ(loaded.state.Scene, static_cast<int16_t>(SceneId::Mints));
-    EXPECT_EQ(loaded.travel.Route, 0);
-    EXPECT_EQ(loaded.travel.PosX, 0);
+    const std::string arrival = "-----<<ミンツ～テイム間①>>-----\n1] ミンツの町に入る\n";
+    std::size_t lastMenu = out.rfind(arrival);
+    ASSERT_NE(lastMenu, std::string::npos);
+    EXPECT_NE(out.find("\nInput Number>>\n\n---------【ミンツの町】----------\n", lastMenu), std::string::npos);
+    EXPECT_EQ(g.flags.QuitRequested, 1);
     EXPECT_EQ(console.InputLeft(), 0u);
 }
 
