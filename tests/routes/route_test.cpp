@@ -208,19 +208,62 @@ TEST_F(Road, PassesWithoutAMoveRollButNeverFight) {
     ExpectLeftAt(SceneId::Mints, 0);
 }
 
-// The roll comes before the monster's own draw; after the won fight the same segment's menu
-// follows without a second roll.
-TEST_F(Road, ArrivalRollOfZeroFightsThenShowsTheSameMenu) {
-    rng.Push(0);  // the encounter roll: the first monster
-    rng.Push(3);  // the ground element the monster is loaded on
-    Type("2", "1", "1");
+// A hero who strikes first and fells any road monster of the first towns in one blow.
+void MakeHeroStrong(GameState& s) {
+    s.Speed = 1000;
+    s.Power = 200;
+    s.ExpToNext = 1000;
+}
+
+// The roll comes before the monster's own draws and picks the monster; after the won fight the
+// same segment's menu follows without a second roll.
+TEST_F(Road, ArrivalRollFightsItsMonsterThenShowsTheSameMenu) {
+    struct Case {
+        int roll;
+        const char* met;
+        const char* notMet;
+    };
+    for (Case c : {Case{0, "ゴブリン", "ハンター"}, Case{1, "ハンター", "ゴブリン"}}) {
+        SCOPED_TRACE(c.roll);
+        MakeHeroStrong(g.state);
+        rng = ScriptedRng{c.roll, 3, 0, 0, 1 - c.roll};  // roll, ground, the hero's blow, then a spare
+        Type("2");
+        console.AddInput("\n1\n\n\n");  // the fight: banner, attack, its pause, the victory's pause
+        Type("1", "1");
+        Walk(RouteId::MintsTeim, RouteEnd::A);
+        std::string out = Out();
+        EXPECT_EQ(g.travel.EncounterRoll, c.roll);
+        EXPECT_EQ(g.battle.GeoElement, 3);
+        EXPECT_NE(out.find(std::string("---【") + c.met + "が襲ってきた】--- [▼]"), std::string::npos);
+        EXPECT_EQ(out.find(c.notMet), std::string::npos);
+        // A second roll would have taken the spare draw and met the other monster.
+        EXPECT_EQ(rng.Left(), 1u);
+        std::size_t won = out.find(std::string("-----【") + c.met + "を倒した】-----");
+        ASSERT_NE(won, std::string::npos);
+        EXPECT_EQ(Count(out, "②>>"), 1);
+        EXPECT_GT(out.find("---<<ミンツ～テイム間②>>---"), won);
+        ExpectLeftAt(SceneId::Mints, 0);
+    }
+}
+
+// A fall on the road shows no menu; the road number stays and no place is chosen.
+TEST_F(Road, ALostFightEndsTheRoadWithoutAMenu) {
+    g.state.Hp = 1;
+    g.state.Speed = 1;
+    g.state.Defense = 0;
+    rng.Push(0);  // the goblin
+    Type("2");
+    console.AddInput("\n\n\n");  // the fight: banner, the goblin's blow, the game-over pause
     Walk(RouteId::MintsTeim, RouteEnd::A);
     std::string out = Out();
-    EXPECT_EQ(g.travel.EncounterRoll, 0);
-    EXPECT_EQ(g.battle.GeoElement, 3);
-    EXPECT_EQ(rng.Taken(), 2);
-    EXPECT_EQ(Count(out, "②>>"), 1);
-    ExpectLeftAt(SceneId::Mints, 0);
+    EXPECT_NE(out.find("-----<<再起不能【Gameover】>>----- [▼]"), std::string::npos);
+    EXPECT_EQ(out.find("②>>"), std::string::npos);
+    EXPECT_EQ(g.flags.GameOver, 1);
+    EXPECT_EQ(g.flags.QuitRequested, 1);
+    EXPECT_EQ(g.travel.Route, static_cast<int16_t>(RouteId::MintsTeim));
+    EXPECT_EQ(g.state.Scene, 0);
+    EXPECT_EQ(g.travel.PosX, 1);
+    EXPECT_EQ(console.InputLeft(), 0u);
 }
 
 TEST_F(Road, HealLineOnlyWhileHealIsEnabled) {
