@@ -5,5 +5,7 @@
 namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& ElfForestRecord();
+const DungeonDef& MountHakuteiRecord();
 
 }  // namespace lambert
