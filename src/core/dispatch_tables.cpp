@@ -74,9 +74,9 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 20 DungeonTowerOfRevenge
     CheckpointKirov,  // 21
     nullptr,  // 22 VillageNameless
-    nullptr,  // 23 TownSiria
-    nullptr,  // 24 TownGaiaKnightCity
-    nullptr,  // 25 DungeonElfForest
+    TownSiria,  // 23
+    TownGaiaKnightCity,  // 24
+    DungeonElfForest,  // 25
     nullptr,  // 26 TownNagisaan
     nullptr,  // 27 DungeonDwarfCave
     nullptr,  // 28 TownTenroukaku
@@ -86,7 +86,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 32 DungeonGolgothaHill
     CheckpointKoryumon,  // 33
     nullptr,  // 34 TownSon
-    nullptr,  // 35 DungeonMountHakutei
+    DungeonMountHakutei,  // 35
     nullptr,  // 36 VillageValenciaCastleTown
     nullptr,  // 37 DungeonValenciaPalace
 };
