@@ -5,5 +5,7 @@
 namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& JeanCaveRecord();
+const DungeonDef& MountGizaRecord();
 
 }  // namespace lambert
