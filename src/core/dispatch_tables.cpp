@@ -60,7 +60,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 6 TownSheek
     CheckpointParis,  // 7
     nullptr,  // 8 DungeonMountMarc
-    nullptr,  // 9 TownCalderon (see kRuinedCalderon)
+    TownCalderon,  // 9 (see kRuinedCalderon)
     nullptr,  // 10 TownGalia
     TownArles,  // 11
     TownDaos,  // 12
@@ -92,7 +92,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
 };
 
 // Scene 9 once the city has fallen (story progress above 7).
-constexpr PlaceFunction kRuinedCalderon = nullptr;  // VillageRuinedCalderon
+constexpr PlaceFunction kRuinedCalderon = VillageRuinedCalderon;
 
 }  // namespace
 
