@@ -60,7 +60,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     TownSheek,  // 6
     CheckpointParis,  // 7
     DungeonMountMarc,  // 8
-    nullptr,  // 9 TownCalderon (see kRuinedCalderon)
+    TownCalderon,  // 9 (see kRuinedCalderon)
     TownGalia,  // 10
     nullptr,  // 11 TownArles
     nullptr,  // 12 TownDaos
@@ -92,7 +92,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
 };
 
 // Scene 9 once the city has fallen (story progress above 7).
-constexpr PlaceFunction kRuinedCalderon = nullptr;  // VillageRuinedCalderon
+constexpr PlaceFunction kRuinedCalderon = VillageRuinedCalderon;
 
 }  // namespace
 
