@@ -26,6 +26,9 @@ const std::string kSummitMenu =
     "------------------------------------------\n"
     "\nInput Number>>";
 
+// The banner, the attack, its pause and the victory's pause.
+const std::string kOneBlowFight = "\n1\n\n\n";
+
 class MountMarc : public GameFixture {
 protected:
     // Runs the mountain until it is left or the typed input runs out.
@@ -41,6 +44,12 @@ protected:
     void QuietRolls(int passes) {
         for (int i = 0; i < passes; ++i) rng.Push(2);
     }
+    // A hero who strikes first and fells the guardian in one blow.
+    void MakeHeroStrong() {
+        g.state.Speed = 1000;
+        g.state.Power = 1000;
+        g.state.ExpToNext = 30000;
+    }
 };
 
 TEST_F(MountMarc, TheRecordKeepsTheShapeOfADungeon) {
@@ -51,16 +60,21 @@ TEST_F(MountMarc, TheRecordKeepsTheShapeOfADungeon) {
 }
 
 TEST_F(MountMarc, TheGuardianOfTheSummitGivesTheLightOrbOnce) {
+    MakeHeroStrong();
     g.state.SheekEvents = 2;
     Walk(kToTheSummit);
     QuietRolls(10);
-    rng.Push(0);                              // the guardian's ground
-    console.AddInput(std::string(8, '\n'));  // six lines before the fight, two after
+    rng.Push(3);                              // the guardian's ground: earth
+    rng.Push(0);                              // the hero's blow
+    rng.Push(0);
+    console.AddInput(std::string(6, '\n'));  // six lines before the fight
+    console.AddInput(kOneBlowFight);
+    console.AddInput(std::string(2, '\n'));  // two after it
     Type("1", "1");                           // back down one room and up again
     QuietRolls(1);
     Run();
     std::string out = Out();
-    const std::string firstVisit =
+    const std::string before =
         "---<<マルク山【山頂：英雄が歩いた道】>>---\n"
         "1] 北に進む\n2] 南に進む\n3] アイテムを使う\n0] ステータスを見る\n"
         "------------------------------------------\n"
@@ -71,17 +85,42 @@ TEST_F(MountMarc, TheGuardianOfTheSummitGivesTheLightOrbOnce) {
         "？？？：\n 「ウゥゥゥ・・・。」 [▼]\n\n"
         "ランベルト：\n 「頼んで渡してくれる相手ではなさそうだ。」 [▼]\n\n"
         "ランベルト：\n 「ならば、力ずくで奪い取るまでだ！」 [▼]\n\n"
+        "---【デュラハンが襲ってきた】--- [▼]";
+    const std::string after =
+        "600Goldを手に入れた。 [▼]\n\n"
         " 【光の玉を手に入れた】 [▼]\n\n"
         "ランベルト：\n 「ふう、なんとか手に入れたぞ。」 [▼]\n\n" +
         kSummitMenu + "\n\n";
-    const std::size_t at = out.find(firstVisit);
-    ASSERT_NE(at, std::string::npos) << out;
+    const std::size_t fight = out.find(before);
+    ASSERT_NE(fight, std::string::npos) << out;
+    const std::size_t won = out.find(after, fight);
+    ASSERT_NE(won, std::string::npos) << out;
     // The second arrival shows the menu only.
-    const std::string secondVisit = out.substr(at + firstVisit.size());
+    const std::string secondVisit = out.substr(won + after.size());
     EXPECT_TRUE(secondVisit.ends_with("\nInput Number>>\n\n" + kSummitMenu)) << secondVisit;
     EXPECT_EQ(secondVisit.find("ランベルト"), std::string::npos);
     EXPECT_EQ(g.state.SheekEvents, 10);
-    EXPECT_EQ(rng.Taken(), 12);
+    EXPECT_EQ(rng.Left(), 0u);
+    EXPECT_EQ(console.InputLeft(), 0u);
+}
+
+TEST_F(MountMarc, ALostFightWithTheGuardianLeavesTheOrbOnTheSummit) {
+    g.state.SheekEvents = 2;
+    g.state.Hp = 1;
+    g.state.Speed = 1;
+    Walk(kToTheSummit);
+    QuietRolls(10);
+    console.AddInput(std::string(6, '\n'));
+    console.AddInput("\n\n\n");  // the banner, the guardian's blow, the game-over pause
+    DungeonMountMarc(g);
+    std::string out = Out();
+    EXPECT_NE(out.find("-----<<再起不能【Gameover】>>----- [▼]"), std::string::npos);
+    EXPECT_EQ(out.find("【光の玉を手に入れた】"), std::string::npos);
+    EXPECT_EQ(out.find("【山頂：英雄が眠る場所】"), std::string::npos);
+    EXPECT_EQ(g.state.SheekEvents, 2);
+    EXPECT_EQ(g.flags.GameOver, 1);
+    EXPECT_EQ(g.flags.LeaveScene, 1);
+    EXPECT_EQ(console.InputLeft(), 0u);
 }
 
 TEST_F(MountMarc, LevelChangesWriteAllThreeCoordinates) {

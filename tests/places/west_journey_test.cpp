@@ -27,6 +27,10 @@ TEST_F(WestJourney, FromMintsToTheSummitOfMountMarcAndBackToSheek) {
     g.state.StoryProgress = 5;
     g.state.Scene = 1;
     g.state.TeimEvents = 14;
+    // A hero who strikes first and fells the guardian in one blow.
+    g.state.Speed = 1000;
+    g.state.Power = 1000;
+    g.state.ExpToNext = 30000;
     Pauses(1);  // the save's message
     ASSERT_EQ(SaveGame(g), 0);
     Out();
@@ -36,14 +40,16 @@ TEST_F(WestJourney, FromMintsToTheSummitOfMountMarcAndBackToSheek) {
     Typed({"2", "1", "", "", "1", "", "0"});  // テッド's quest accepted
     Typed({"10", "2", "2", "2", "2"});      // Sheek onto road 4, through to Mount Marc
     Typed({"2", "2", "1", "1", "3", "1", "1", "2", "1", "2", "1"});  // up to the summit
-    Pauses(8);                                                      // the guardian's scene
+    Pauses(6);                                                      // the guardian's scene,
+    console.AddInput("\n1\n\n\n");  // the fight (banner, one blow, its pause, the victory's pause)
+    Pauses(2);                       // and the orb
     Typed({"1", "2", "1", "2", "3", "2", "2", "1", "2", "2", "1"});  // down to the entrance
     Typed({"1", "1", "1", "1", "1"});       // out onto road 4, back into Sheek
     Typed({"2", "1", "", "", "0"});          // テッド joins
     Typed({"0", "", "11", ""});              // save, then quit
-    // No monster on the way: 2 and 2 rolls on each road, 10 up and 10 down the mountain, and the
-    // guardian's ground.
-    const int draws = 2 * 4 + 10 + 1 + 10;
+    // No monster on the way: 2 and 2 rolls on each road, 10 up and 10 down the mountain; the
+    // guardian's ground and the hero's blow.
+    const int draws = 2 * 4 + 10 + 3 + 10;
     for (int i = 0; i < draws; ++i) rng.Push(2);
 
     Game loaded(console, rng, clock, SavePath().string());
@@ -62,6 +68,7 @@ TEST_F(WestJourney, FromMintsToTheSummitOfMountMarcAndBackToSheek) {
         "10] マルク山に向かう\n",
         "----<<シーク～マルク山間①>>----\n",
         "----<<マルク山【ふもと：入口】>>----\n",
+        "---【デュラハンが襲ってきた】--- [▼]",
         " 【光の玉を手に入れた】 [▼]\n\n",
         "---<<マルク山【山頂：英雄が眠る場所】>>---\n",
         "----<<マルク山【ふもと：入口】>>----\n",
@@ -87,6 +94,7 @@ TEST_F(WestJourney, FromMintsToTheSummitOfMountMarcAndBackToSheek) {
     EXPECT_EQ(reloaded.state.ArmyTroops, 2500);
     EXPECT_EQ(reloaded.state.CompanionCount, 1);
     EXPECT_EQ(reloaded.state.TeimEvents, 14);
+    EXPECT_EQ(reloaded.state.Gold, 600);  // the guardian's gold
     Out();
 }
 
