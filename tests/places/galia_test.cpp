@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/main_loop.h"
 #include "places/town_screens.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
@@ -51,6 +52,7 @@ TEST_F(Galia, MarcosOpensTheRoadToMiria) {
     EXPECT_EQ(g.travel.Route, 27);
     EXPECT_EQ(g.travel.RouteEntrySide, 0);
     EXPECT_EQ(g.state.Scene, 0);
+    EXPECT_EQ(FindSceneFunction(g, 10), &TownGalia);
 }
 
 TEST_F(Galia, PayingTwoThousandGoldRecruitsGlenseal) {
