@@ -53,15 +53,15 @@ constexpr std::array<PlaceFunction, kRouteCount + 1> kRoutes = {
 constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 0: on a road
     TownMints,  // 1
-    nullptr,  // 2 TownTeim
+    TownTeim,  // 2
     DungeonTailLakeCastle,  // 3
     RunLeaderVote,  // 4
     RunRebelBase,  // 5
-    nullptr,  // 6 TownSheek
+    TownSheek,  // 6
     CheckpointParis,  // 7
-    nullptr,  // 8 DungeonMountMarc
+    DungeonMountMarc,  // 8
     TownCalderon,  // 9 (see kRuinedCalderon)
-    nullptr,  // 10 TownGalia
+    TownGalia,  // 10
     TownArles,  // 11
     TownDaos,  // 12
     TownDelos,  // 13

@@ -7,5 +7,6 @@ namespace lambert {
 const DungeonDef& TailLakeCastleRecord();
 const DungeonDef& JeanCaveRecord();
 const DungeonDef& MountGizaRecord();
+const DungeonDef& MountMarcRecord();
 
 }  // namespace lambert
