@@ -83,21 +83,46 @@ TEST_F(TowerOfRevenge, RollSixFightsTheRareMonsterOnlyWhileTheOreIsNotFound) {
     const std::string corridor = "---<<復讐の塔【1F：廊下①】>>---\n";
     for (int ore : {0, 1, 2}) {
         SCOPED_TRACE(ore);
+        // A hero who strikes first and fells the creature in one blow, far from a new level.
+        g.state.Speed = 1000;
+        g.state.Power = 3000;
+        g.state.ExpToNext = 30000;
         g.state.MysteriousOre = Wrap16(ore);
-        g.flags.GameOver = 0;
-        rng = ScriptedRng{};
-        Type("2");  // south into the corridor; input ends at its menu
-        if (ore == 0) console.AddInput("\n\n");  // the find's two pauses
-        rng.Push(6);
+        rng = ScriptedRng{6, 0, 0, 0};  // the roll; the ground, the blow's bonus and guard
+        Type("2");                      // south into the corridor; input ends at its menu
+        if (ore == 0) console.AddInput("\n1\n\n\n\n\n");  // the fight; the find's two pauses
         Run();
         std::string out = Out();
         EXPECT_EQ(g.travel.EncounterRoll, 6);
         EXPECT_EQ(g.state.MysteriousOre, ore == 0 ? 1 : ore);
-        // A fight loads the monster, whose ground takes a draw.
-        EXPECT_EQ(rng.Taken(), ore == 0 ? 2 : 1);
-        EXPECT_EQ(out.find(kFind + corridor) != std::string::npos, ore == 0) << out;
+        EXPECT_EQ(rng.Taken(), ore == 0 ? 4 : 1);
+        EXPECT_EQ(out.find("---【丸太さんJrが襲ってきた】--- [▼]") != std::string::npos, ore == 0);
+        if (ore == 0) {
+            std::size_t won = out.find("-----【丸太さんJrを倒した】-----\n");
+            ASSERT_NE(won, std::string::npos) << out;
+            EXPECT_NE(out.find(kFind + corridor, won), std::string::npos) << out.substr(won);
+        } else {
+            EXPECT_EQ(out.find("【謎の鉱物】"), std::string::npos);
+        }
         EXPECT_NE(out.find(corridor), std::string::npos);
+        EXPECT_EQ(console.InputLeft(), 0u);
     }
+}
+
+TEST_F(TowerOfRevenge, FallingToTheRareMonsterLeavesTheOreUnfound) {
+    g.state.Hp = 1;
+    g.state.Speed = 1;
+    g.state.Defense = 0;
+    rng.Push(6);
+    Type("2");
+    console.AddInput("\n\n\n");  // the fight: banner, the creature's blow, the game-over pause
+    DungeonTowerOfRevenge(g);
+    std::string out = Out();
+    EXPECT_EQ(g.flags.GameOver, 1);
+    EXPECT_EQ(g.state.MysteriousOre, 0);
+    EXPECT_EQ(out.find("【謎の鉱物】"), std::string::npos);
+    EXPECT_EQ(out.find("---<<復讐の塔【1F：廊下①】>>---"), std::string::npos);
+    EXPECT_EQ(console.InputLeft(), 0u);
 }
 
 TEST_F(TowerOfRevenge, APassThatIsNotAnArrivalRollsButNeverFights) {
