@@ -62,11 +62,11 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 8 DungeonMountMarc
     TownCalderon,  // 9 (see kRuinedCalderon)
     nullptr,  // 10 TownGalia
-    nullptr,  // 11 TownArles
-    nullptr,  // 12 TownDaos
-    nullptr,  // 13 TownDelos
-    nullptr,  // 14 DungeonJeanCave
-    nullptr,  // 15 DungeonMountGiza
+    TownArles,  // 11
+    TownDaos,  // 12
+    TownDelos,  // 13
+    DungeonJeanCave,  // 14
+    DungeonMountGiza,  // 15
     CheckpointUtai,  // 16
     CheckpointKron,  // 17
     TownTristan,  // 18

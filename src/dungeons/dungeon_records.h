@@ -5,6 +5,8 @@
 namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& JeanCaveRecord();
+const DungeonDef& MountGizaRecord();
 const DungeonDef& TowerOfRevengeRecord();
 
 }  // namespace lambert
