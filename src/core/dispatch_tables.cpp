@@ -69,11 +69,11 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     DungeonMountGiza,  // 15
     CheckpointUtai,  // 16
     CheckpointKron,  // 17
-    nullptr,  // 18 TownTristan
-    nullptr,  // 19 TownKaku
-    nullptr,  // 20 DungeonTowerOfRevenge
+    TownTristan,  // 18
+    TownKaku,  // 19
+    DungeonTowerOfRevenge,  // 20
     CheckpointKirov,  // 21
-    nullptr,  // 22 VillageNameless
+    VillageNameless,  // 22
     nullptr,  // 23 TownSiria
     nullptr,  // 24 TownGaiaKnightCity
     nullptr,  // 25 DungeonElfForest

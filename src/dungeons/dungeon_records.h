@@ -8,5 +8,6 @@ const DungeonDef& TailLakeCastleRecord();
 const DungeonDef& JeanCaveRecord();
 const DungeonDef& MountGizaRecord();
 const DungeonDef& MountMarcRecord();
+const DungeonDef& TowerOfRevengeRecord();
 
 }  // namespace lambert
