@@ -6,6 +6,10 @@ namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
 const DungeonDef& ElfForestRecord();
+const DungeonDef& JeanCaveRecord();
+const DungeonDef& MountGizaRecord();
 const DungeonDef& MountHakuteiRecord();
+const DungeonDef& MountMarcRecord();
+const DungeonDef& TowerOfRevengeRecord();
 
 }  // namespace lambert
