@@ -7,12 +7,10 @@
 #include "dungeons/dungeon_records.h"
 #include "dungeons/dungeons.h"
 #include "dungeons/record_check.h"
-#include "support/game_fixture.h"
+#include "dungeon_fixture.h"
 
 namespace lambert {
 namespace {
-
-using testing::GameFixture;
 
 // From the entrance: west three times, north, east twice, north into the settlement room.
 constexpr const char* kToSettlement[] = {"2", "2", "2", "1", "1", "1", "1"};
@@ -30,19 +28,13 @@ const std::string kSettlementMenu =
 const std::string kSettlementMenuLast = kSettlementMenu.substr(0, kSettlementMenu.size() - 1);
 const std::string kEnrique = "エンリケ：\n 「エリオのこと、よろしく頼みますぞ。」 [▼]\n\n";
 
-class ElfForest : public GameFixture {
+class ElfForest : public testing::DungeonFixture {
 protected:
     ElfForest() {
         g.state.Scene = static_cast<int16_t>(SceneId::ElfForest);
         g.state.HealEnabled = 1;
     }
-    // Runs the forest until it is left or the typed input runs out.
-    void Run() {
-        try {
-            DungeonElfForest(g);
-        } catch (const InputClosed&) {
-        }
-    }
+    void Run() { DungeonFixture::Run(DungeonElfForest); }
     void WalkToTheSettlement() {
         for (const char* line : kToSettlement) {
             Type(line);
@@ -80,10 +72,8 @@ TEST_F(ElfForest, ElioJoinsAtTheFirstVisitAndHisGrandfatherSpeaksAtTheNext) {
                                 "【エリオが仲間になった】 [▼]\n\n\n\n\n" +
                                 kSettlementMenu + kEnrique + kSettlementMenuLast))
         << scene.substr(scene.size() - 200);
-    int pauses = 0;
-    for (std::size_t p = scene.find(" [▼]"); p != std::string::npos; p = scene.find(" [▼]", p + 1)) ++pauses;
-    EXPECT_EQ(pauses, 25);
-    EXPECT_EQ(scene.find("襲ってきた"), std::string::npos);
+    EXPECT_EQ(Count(scene, " [▼]"), 25);
+    EXPECT_FALSE(Shown(scene, "襲ってきた"));
     EXPECT_EQ(rng.Taken(), 9);
 
     EXPECT_EQ(g.state.ElioJoined, 1);
@@ -96,16 +86,14 @@ TEST_F(ElfForest, ElioJoinsAtTheFirstVisitAndHisGrandfatherSpeaksAtTheNext) {
 
 TEST_F(ElfForest, TheSettlementRoomRollsOnArrival) {
     g.state.ElioJoined = 1;
-    g.state.WeaponAttack = 10000;
-    g.state.Speed = g.state.SpeedOutsideBattle = 1000;
-    g.state.ExpToNext = 30000;
+    MakeHeroStrong();
     for (std::size_t i = 0; i + 1 < std::size(kToSettlement); ++i) {
         Type(kToSettlement[i]);
         rng.Push(2);
     }
     Type("1");
     rng.Push(0);  // arriving in the settlement room: ゼムスブレス
-    Type("", "1", "", "");
+    TypeOneBlowWin();
     Run();
     std::string out = Out();
     EXPECT_NE(out.find("---【ゼムスブレスが襲ってきた】--- [▼]"), std::string::npos);

@@ -9,12 +9,10 @@
 #include "dungeons/dungeon_records.h"
 #include "dungeons/dungeons.h"
 #include "dungeons/record_check.h"
-#include "support/game_fixture.h"
+#include "dungeon_fixture.h"
 
 namespace lambert {
 namespace {
-
-using testing::GameFixture;
 
 // North to the fork, north, west, then north twice to the sealed ground.
 constexpr const char* kToSealedGround[] = {"2", "1", "1", "1", "1"};
@@ -28,18 +26,10 @@ const std::string kSealedGroundMenu =
     "----------------------------\n"
     "\nInput Number>>";
 
-class MountHakutei : public GameFixture {
+class MountHakutei : public testing::DungeonFixture {
 protected:
-    MountHakutei() {
-        g.state.Scene = static_cast<int16_t>(SceneId::MountHakutei);
-        g.state.ExpToNext = 30000;
-    }
-    void Run() {
-        try {
-            DungeonMountHakutei(g);
-        } catch (const InputClosed&) {
-        }
-    }
+    MountHakutei() { g.state.Scene = static_cast<int16_t>(SceneId::MountHakutei); }
+    void Run() { DungeonFixture::Run(DungeonMountHakutei); }
     void WalkToTheSealedGround() {
         for (const char* line : kToSealedGround) Type(line);
         for (int i = 0; i < kRollingRoomsOnTheWay; ++i) rng.Push(2);
@@ -70,17 +60,16 @@ TEST_F(MountHakutei, TheRecordKeepsTheShapeOfADungeon) {
 
 TEST_F(MountHakutei, TheGuardianGivesTheHolySwordAndEveryCrystalComesOff) {
     FitTwoCrystals();
-    g.state.Speed = g.state.SpeedOutsideBattle = 1000;  // one blow before the guardian acts
+    MakeHeroStrong();
+    g.state.WeaponAttack = 10000;  // the guardian outlasts the fixture's blow; the sword replaces it
     WalkToTheSealedGround();
     console.AddInput(std::string(4, '\n'));  // the guardian's four lines
-    Type("", "1", "", "");                   // the fight
+    TypeOneBlowWin();
     console.AddInput(std::string(3, '\n'));  // his last two lines and the find
-    // A weapon strong enough for the one blow, replaced by the sword.
-    g.state.WeaponAttack = 10000;
     Run();
     std::string out = Out();
 
-    EXPECT_NE(out.find("---【ランフォードの魂が襲ってきた】--- [▼]"), std::string::npos);
+    EXPECT_TRUE(Shown(out, "---【ランフォードの魂が襲ってきた】--- [▼]"));
     EXPECT_TRUE(out.ends_with("ランフォードの魂：\n 「これでようやく、我もこの世から解き放たれる・・・。」 [▼]\n\n"
                               " 【vivirizを手に入れた】 [▼]\n\n" +
                               kSealedGroundMenu))
@@ -108,8 +97,8 @@ TEST_F(MountHakutei, OnceTheSwordIsTakenTheSealedGroundShowsOnlyItsMenu) {
     Run();
     std::string out = Out();
     EXPECT_TRUE(out.ends_with("Input Number>>\n\n" + kSealedGroundMenu)) << out.substr(out.size() - 200);
-    EXPECT_EQ(out.find("ランフォード"), std::string::npos);
-    EXPECT_EQ(rng.Taken(), kRollingRoomsOnTheWay);
+    EXPECT_FALSE(Shown(out, "ランフォード"));
+    EXPECT_EQ(rng.Taken(), kRollingRoomsOnTheWay) << "the sealed ground does not roll";
     EXPECT_EQ(g.state.Weapon, 13);
 }
 
@@ -119,7 +108,7 @@ TEST_F(MountHakutei, ALostGuardianFightKeepsTheOldWeaponAndShowsNoMenu) {
     g.state.Defense = g.state.ArmorDefense = g.state.ShieldDefense = 0;
     WalkToTheSealedGround();
     console.AddInput(std::string(4, '\n'));
-    Type("", "", "");  // the banner, the blow, the game over
+    TypeOneBlowLoss();
     DungeonMountHakutei(g);
     std::string out = Out();
     EXPECT_TRUE(out.ends_with("-----<<再起不能【Gameover】>>----- [▼]\n")) << out.substr(out.size() - 200);
