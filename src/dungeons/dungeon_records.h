@@ -5,5 +5,6 @@
 namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& DwarfCaveRecord();
 
 }  // namespace lambert
