@@ -77,7 +77,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 23 TownSiria
     nullptr,  // 24 TownGaiaKnightCity
     nullptr,  // 25 DungeonElfForest
-    nullptr,  // 26 TownNagisaan
+    TownNagisaan,  // 26
     nullptr,  // 27 DungeonDwarfCave
     nullptr,  // 28 TownTenroukaku
     nullptr,  // 29 TownMiria
