@@ -78,7 +78,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 24 TownGaiaKnightCity
     nullptr,  // 25 DungeonElfForest
     TownNagisaan,  // 26
-    nullptr,  // 27 DungeonDwarfCave
+    DungeonDwarfCave,  // 27
     nullptr,  // 28 TownTenroukaku
     nullptr,  // 29 TownMiria
     nullptr,  // 30 DungeonEarthCave
