@@ -79,7 +79,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 25 DungeonElfForest
     TownNagisaan,  // 26
     DungeonDwarfCave,  // 27
-    nullptr,  // 28 TownTenroukaku
+    TownTenroukaku,  // 28
     nullptr,  // 29 TownMiria
     nullptr,  // 30 DungeonEarthCave
     nullptr,  // 31 DungeonAncientForest
