@@ -104,7 +104,9 @@ TEST_F(Nagisaan, TheRoadToTheDwarfCaveOpensAtProgressThirteen) {
         EXPECT_TRUE(out.starts_with(Hub(false, c.open)));
         EXPECT_EQ(out.find(kInvalid) == std::string::npos, c.open);
         EXPECT_EQ(g.travel.Route, c.open ? static_cast<int16_t>(RouteId::NagisaanDwarfCave) : 0);
-        if (c.open) EXPECT_EQ(g.travel.RouteEntrySide, static_cast<int16_t>(RouteEnd::A));
+        if (c.open) {
+            EXPECT_EQ(g.travel.RouteEntrySide, static_cast<int16_t>(RouteEnd::A));
+        }
     }
 }
 
