@@ -2,11 +2,16 @@
 // from a fixed clock, a player who answers every screen, from an empty folder to the hub of Mints.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/main_loop.h"
 #include "core/save.h"
 #include "story/prologue_player.h"
+#include "story/story_fixture.h"
 #include "support/game_fixture.h"
 
 namespace lambert {
@@ -50,6 +55,85 @@ TEST(PrologueChain, ANewGamePlaysIntoTheHubOfMintsInOneStart) {
     EXPECT_EQ(loaded.state.PrologueReportDone, 1);
     EXPECT_EQ(loaded.state.Weapon, 2);  // the battle axe from the capital
     EXPECT_GE(loaded.state.Lv, 4);
+}
+
+std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A defeat in the first or third chapter, or the capital's quit line, ends the program inside the
+// prologue with the last save untouched; the next start resumes from that save.
+TEST(PrologueChain, AnEndInsideThePrologueResumesAtTheLastSave) {
+    struct Case {
+        const char* Name;
+        std::function<void(GameState&)> Saved;
+        std::vector<const char*> Answers;
+        std::vector<int> Draws;
+        int Progress;        // when the program ends
+        const char* Resume;  // what the next start shows first
+    };
+    const Case cases[] = {
+        {"a defeat in the forest",
+         [](GameState& s) {
+             s.StoryProgress = 1;
+             s.Hp = 1;
+         },
+         {"1"},
+         {0},  // roll 0 on the first path: the apprentice, who strikes first
+         1,
+         "【バレンシア皇宮】\n\nアルヴィンスⅣ世：\n"},
+        {"the capital's quit line",
+         [](GameState& s) {
+             s.StoryProgress = 2;
+             s.PrologueReportDone = 1;
+         },
+         {"9"},
+         {},
+         2,
+         "------【バレンシア城下町】-------\n"},
+        {"a defeat against the imperial soldier",
+         [](GameState& s) {
+             s.StoryProgress = 2;
+             s.PrologueReportDone = 1;
+             s.Hp = 1;
+         },
+         {"8"},
+         {},
+         3,
+         "------【バレンシア城下町】-------\n"},
+    };
+    for (const Case& c : cases) {
+        testing::TempDir dir;
+        const std::string path = (dir.Path() / kSaveFileName).string();
+        ScriptedRng rng;
+        ManualClock clock{1000};
+        {
+            testing::AnsweringConsole console;
+            Game saver(console, rng, clock, path);
+            c.Saved(saver.state);
+            ASSERT_EQ(SaveGame(saver), 0);
+        }
+        const std::string saved = ReadBytes(path);
+
+        testing::AnsweringConsole console;
+        for (const char* a : c.Answers) console.AddAnswer(a);
+        for (int d : c.Draws) rng.Push(d);
+        Game g(console, rng, clock, path);
+        EXPECT_EQ(RunProgram(g), 0);
+        std::string out = console.TakeOutput();
+        EXPECT_EQ(g.state.StoryProgress, c.Progress) << c.Name;
+        EXPECT_EQ(g.flags.QuitRequested, 1) << c.Name;
+        EXPECT_EQ(g.flags.GameOver, c.Progress == 2 ? 0 : 1) << c.Name;
+        EXPECT_EQ(out.find("ミンツの町】-"), std::string::npos) << c.Name;
+        EXPECT_EQ(console.AnswersLeft(), 0u) << c.Name;
+        EXPECT_EQ(ReadBytes(path), saved) << c.Name;
+
+        testing::AnsweringConsole next;
+        Game again(next, rng, clock, path);
+        RunProgram(again);  // ends at the first menu, with no answer left
+        EXPECT_EQ(next.TakeOutput().rfind(c.Resume, 0), 0u) << c.Name;
+    }
 }
 
 }  // namespace
