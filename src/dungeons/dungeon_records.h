@@ -6,5 +6,9 @@ namespace lambert {
 
 const DungeonDef& MistyForestRecord();
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& JeanCaveRecord();
+const DungeonDef& MountGizaRecord();
+const DungeonDef& MountMarcRecord();
+const DungeonDef& TowerOfRevengeRecord();
 
 }  // namespace lambert
