@@ -34,13 +34,13 @@ TEST(PrologueEndToEnd, FromTheQuestionnaireIntoTheHubOfMints) {
     for (int answers = 0; !player.ReachedMints(); ++answers) {
         ASSERT_LT(answers, 5000) << "the prologue does not end";
         std::optional<std::string> screen = game.NextScreen();
-        ASSERT_TRUE(screen) << "the game stopped before Mints:\n" << transcript.substr(transcript.size() - 1500);
+        ASSERT_TRUE(screen) << "the game stopped before Mints:\n" << testing::TailOf(transcript, 1500);
         transcript += *screen;
         std::optional<std::string> answer = player.Answer(*screen);
         if (!answer) break;
         game.Type(*answer);
     }
-    ASSERT_TRUE(player.ReachedMints()) << transcript.substr(transcript.size() - 1500);
+    ASSERT_TRUE(player.ReachedMints()) << testing::TailOf(transcript, 1500);
 
     // The key screens, in the order they came.
     std::size_t at = 0;

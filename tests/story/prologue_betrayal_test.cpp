@@ -3,6 +3,7 @@
 #include <string>
 
 #include "story/prologue.h"
+#include "story/prologue_player.h"
 #include "story/story_fixture.h"
 
 namespace lambert {
@@ -37,7 +38,7 @@ TEST_F(Betrayal, TheChapterEndsInMintsWithoutTheLeaveFlag) {
           "「覚悟しろ！」 [▼]\n\n---【帝国兵が襲ってきた】--- [▼]\n\n",
           "ありがとうございます。」 [▼]\n\n\n\n\n【マッシュの家の中】 [▼]\n\n"})
         EXPECT_EQ(CountOf(out, heading), 1) << heading;
-    EXPECT_TRUE(out.ends_with("そこで船を出してくれる人を探しましょう。」 [▼]\n\n")) << out.substr(out.size() - 300);
+    EXPECT_TRUE(out.ends_with("そこで船を出してくれる人を探しましょう。」 [▼]\n\n")) << testing::TailOf(out, 300);
     EXPECT_EQ(std::string(g.enemy.Name), "帝国兵");
     EXPECT_EQ(g.enemy.MaxHp, 100);
     EXPECT_EQ(g.state.StoryProgress, 4);
@@ -53,7 +54,7 @@ TEST_F(Betrayal, ALostFightStopsTheChapterAtOnce) {
     std::string out = Out();
     EXPECT_TRUE(out.ends_with("---【帝国兵が襲ってきた】--- [▼]\n\n帝国兵の攻撃、ランベルトに 19 のダメージを与えた。 [▼]\n\n"
                               "-----<<再起不能【Gameover】>>----- [▼]\n"))
-        << out.substr(out.size() - 300);
+        << testing::TailOf(out, 300);
     EXPECT_EQ(g.state.StoryProgress, 3);
     EXPECT_EQ(g.state.Scene, 0);
     EXPECT_EQ(g.flags.GameOver, 1);

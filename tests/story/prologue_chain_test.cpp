@@ -31,7 +31,7 @@ TEST(PrologueChain, ANewGamePlaysIntoTheHubOfMintsInOneStart) {
     EXPECT_EQ(RunProgram(g), 0);
     EXPECT_TRUE(console.UnencodableTexts().empty());
 
-    ASSERT_TRUE(console.Player().ReachedMints()) << console.Output().substr(console.Output().size() - 2000);
+    ASSERT_TRUE(console.Player().ReachedMints()) << testing::TailOf(console.Output(), 2000);
     EXPECT_GE(console.Player().Fights(), 3);  // some bandits, their chief and the soldier
     const std::string out = console.Output();
     std::size_t at = 0;

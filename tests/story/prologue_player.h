@@ -151,4 +151,9 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The last n bytes of a text, for failure messages.
+inline std::string TailOf(const std::string& text, std::size_t n) {
+    return text.size() > n ? text.substr(text.size() - n) : text;
+}
+
 }  // namespace lambert::testing
