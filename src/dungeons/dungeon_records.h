@@ -4,6 +4,7 @@
 
 namespace lambert {
 
+const DungeonDef& MistyForestRecord();
 const DungeonDef& TailLakeCastleRecord();
 const DungeonDef& JeanCaveRecord();
 const DungeonDef& MountGizaRecord();
