@@ -77,9 +77,9 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     TownSiria,  // 23
     TownGaiaKnightCity,  // 24
     DungeonElfForest,  // 25
-    nullptr,  // 26 TownNagisaan
-    nullptr,  // 27 DungeonDwarfCave
-    nullptr,  // 28 TownTenroukaku
+    TownNagisaan,  // 26
+    DungeonDwarfCave,  // 27
+    TownTenroukaku,  // 28
     nullptr,  // 29 TownMiria
     nullptr,  // 30 DungeonEarthCave
     nullptr,  // 31 DungeonAncientForest

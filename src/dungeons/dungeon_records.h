@@ -4,6 +4,7 @@
 
 namespace lambert {
 
+const DungeonDef& MistyForestRecord();
 const DungeonDef& TailLakeCastleRecord();
 const DungeonDef& ElfForestRecord();
 const DungeonDef& JeanCaveRecord();
@@ -11,5 +12,6 @@ const DungeonDef& MountGizaRecord();
 const DungeonDef& MountHakuteiRecord();
 const DungeonDef& MountMarcRecord();
 const DungeonDef& TowerOfRevengeRecord();
+const DungeonDef& DwarfCaveRecord();
 
 }  // namespace lambert

@@ -138,7 +138,9 @@ TEST_F(Tristan, TheRoadsFromTheHub) {
         TownTristan(g);
         std::string out = Out();
         EXPECT_TRUE(out.ends_with(TristanHub(c.Line))) << out;
-        if (c.Talk != nullptr) EXPECT_TRUE(out.starts_with(TristanHub("") + kInvalid));
+        if (c.Talk != nullptr) {
+            EXPECT_TRUE(out.starts_with(TristanHub("") + kInvalid));
+        }
         EXPECT_EQ(g.travel.Route, static_cast<int16_t>(c.Route));
         EXPECT_EQ(g.travel.RouteEntrySide, static_cast<int16_t>(c.Side));
         EXPECT_EQ(g.state.Scene, 0);
