@@ -5,5 +5,9 @@
 namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& EarthCaveRecord();
+const DungeonDef& AncientForestRecord();
+const DungeonDef& GolgothaHillRecord();
+const DungeonDef& ValenciaPalaceRecord();
 
 }  // namespace lambert
