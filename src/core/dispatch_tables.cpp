@@ -60,7 +60,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 6 TownSheek
     CheckpointParis,  // 7
     nullptr,  // 8 DungeonMountMarc
-    nullptr,  // 9 TownCalderon (see kRuinedCalderon)
+    TownCalderon,  // 9 (see kRuinedCalderon)
     nullptr,  // 10 TownGalia
     nullptr,  // 11 TownArles
     nullptr,  // 12 TownDaos
@@ -92,7 +92,7 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
 };
 
 // Scene 9 once the city has fallen (story progress above 7).
-constexpr PlaceFunction kRuinedCalderon = nullptr;  // VillageRuinedCalderon
+constexpr PlaceFunction kRuinedCalderon = VillageRuinedCalderon;
 
 }  // namespace
 

@@ -26,6 +26,10 @@ public:
     // Starts the game in the folder; with a fixed time (faketime's "YYYY-MM-DD hh:mm:ss") the clock
     // stands still, so the generator's seed is known.
     GameDriver(const std::filesystem::path& folder, const std::string& fixedTime = "") {
+        // faketime preloads its library before a sanitized game's runtime; let the runtime accept it.
+        std::string asan = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+        if (asan.find("verify_asan_link_order") == std::string::npos)
+            setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "verify_asan_link_order=0").c_str(), 1);
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;

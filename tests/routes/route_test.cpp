@@ -208,19 +208,62 @@ TEST_F(Road, PassesWithoutAMoveRollButNeverFight) {
     ExpectLeftAt(SceneId::Mints, 0);
 }
 
-// The roll comes before the monster's own draw; after the won fight the same segment's menu
-// follows without a second roll.
-TEST_F(Road, ArrivalRollOfZeroFightsThenShowsTheSameMenu) {
-    rng.Push(0);  // the encounter roll: the first monster
-    rng.Push(3);  // the ground element the monster is loaded on
-    Type("2", "1", "1");
+// A hero who strikes first and fells any road monster of the first towns in one blow.
+void MakeHeroStrong(GameState& s) {
+    s.Speed = 1000;
+    s.Power = 200;
+    s.ExpToNext = 1000;
+}
+
+// The roll comes before the monster's own draws and picks the monster; after the won fight the
+// same segment's menu follows without a second roll.
+TEST_F(Road, ArrivalRollFightsItsMonsterThenShowsTheSameMenu) {
+    struct Case {
+        int roll;
+        const char* met;
+        const char* notMet;
+    };
+    for (Case c : {Case{0, "ゴブリン", "ハンター"}, Case{1, "ハンター", "ゴブリン"}}) {
+        SCOPED_TRACE(c.roll);
+        MakeHeroStrong(g.state);
+        rng = ScriptedRng{c.roll, 3, 0, 0, 1 - c.roll};  // roll, ground, the hero's blow, then a spare
+        Type("2");
+        console.AddInput("\n1\n\n\n");  // the fight: banner, attack, its pause, the victory's pause
+        Type("1", "1");
+        Walk(RouteId::MintsTeim, RouteEnd::A);
+        std::string out = Out();
+        EXPECT_EQ(g.travel.EncounterRoll, c.roll);
+        EXPECT_EQ(g.battle.GeoElement, 3);
+        EXPECT_NE(out.find(std::string("---【") + c.met + "が襲ってきた】--- [▼]"), std::string::npos);
+        EXPECT_EQ(out.find(c.notMet), std::string::npos);
+        // A second roll would have taken the spare draw and met the other monster.
+        EXPECT_EQ(rng.Left(), 1u);
+        std::size_t won = out.find(std::string("-----【") + c.met + "を倒した】-----");
+        ASSERT_NE(won, std::string::npos);
+        EXPECT_EQ(Count(out, "②>>"), 1);
+        EXPECT_GT(out.find("---<<ミンツ～テイム間②>>---"), won);
+        ExpectLeftAt(SceneId::Mints, 0);
+    }
+}
+
+// A fall on the road shows no menu; the road number stays and no place is chosen.
+TEST_F(Road, ALostFightEndsTheRoadWithoutAMenu) {
+    g.state.Hp = 1;
+    g.state.Speed = 1;
+    g.state.Defense = 0;
+    rng.Push(0);  // the goblin
+    Type("2");
+    console.AddInput("\n\n\n");  // the fight: banner, the goblin's blow, the game-over pause
     Walk(RouteId::MintsTeim, RouteEnd::A);
     std::string out = Out();
-    EXPECT_EQ(g.travel.EncounterRoll, 0);
-    EXPECT_EQ(g.battle.GeoElement, 3);
-    EXPECT_EQ(rng.Taken(), 2);
-    EXPECT_EQ(Count(out, "②>>"), 1);
-    ExpectLeftAt(SceneId::Mints, 0);
+    EXPECT_NE(out.find("-----<<再起不能【Gameover】>>----- [▼]"), std::string::npos);
+    EXPECT_EQ(out.find("②>>"), std::string::npos);
+    EXPECT_EQ(g.flags.GameOver, 1);
+    EXPECT_EQ(g.flags.QuitRequested, 1);
+    EXPECT_EQ(g.travel.Route, static_cast<int16_t>(RouteId::MintsTeim));
+    EXPECT_EQ(g.state.Scene, 0);
+    EXPECT_EQ(g.travel.PosX, 1);
+    EXPECT_EQ(console.InputLeft(), 0u);
 }
 
 TEST_F(Road, HealLineOnlyWhileHealIsEnabled) {
@@ -305,39 +348,43 @@ TEST_F(Road, EntryWithoutASideKeepsAPositionOnTheRoad) {
     }
 }
 
+// A whole trip from a saved game: Mints' hub sends the hero onto road 1, the walk ends at Teim;
+// entered again from Teim's side, the walk ends in Mints, whose hub runs in the same pass.
 TEST_F(Road, SavedGameInMintsWalksToTeimAndBack) {
     g.state.StoryProgress = static_cast<int16_t>(StoryStage::JoinedRebels);
     g.state.Scene = static_cast<int16_t>(SceneId::Mints);
     console.AddInput("\n");
     ASSERT_EQ(SaveGame(g), 0);
-
-    Game loaded(console, rng, clock, SavePath().string());
-    ASSERT_EQ(LoadGame(loaded), 0);
-    ASSERT_EQ(loaded.state.Scene, static_cast<int16_t>(SceneId::Mints));
+    g.state.Scene = 0;
     Out();
 
-    // Mints sends the hero onto road 1 from its own end.
-    LeaveForRoute(loaded, RouteId::MintsTeim, RouteEnd::A);
     rng.Push(2);
     rng.Push(2);
-    Type("2", "2", "2", "2");
-    ASSERT_TRUE(DispatchRoute(loaded));
-    EXPECT_EQ(loaded.state.Scene, static_cast<int16_t>(SceneId::Teim));
-    EXPECT_EQ(loaded.travel.Route, 0);
-    EXPECT_FALSE(DispatchRoute(loaded));
-    Out();
+    Type("8", "2", "2", "2", "2");
+    EXPECT_EQ(RunProgram(g), 0);
+    std::string out = Out();
+    EXPECT_LT(out.find("【ミンツの町】"), out.find("-----<<ミンツ～テイム間①>>-----"));
+    EXPECT_LT(out.find("①>>"), out.find("④>>"));
+    EXPECT_EQ(g.state.Scene, static_cast<int16_t>(SceneId::Teim));
+    EXPECT_EQ(g.travel.Route, 0);
+    EXPECT_EQ(console.InputLeft(), 0u);
 
-    // Teim sends the hero back from the other end.
-    LeaveForRoute(loaded, RouteId::MintsTeim, RouteEnd::B);
+    LeaveForRoute(g, RouteId::MintsTeim, RouteEnd::B);
     rng.Push(3);
     rng.Push(3);
     Type("1", "1", "1", "1");
-    ASSERT_TRUE(DispatchRoute(loaded));
-    std::string out = Out();
+    Type("11", "");  // Mints' hub: quit
+    ASSERT_TRUE(DispatchRoute(g));
+    EXPECT_EQ(g.state.Scene, static_cast<int16_t>(SceneId::Mints));
+    EXPECT_EQ(g.travel.Route, 0);
+    ASSERT_TRUE(DispatchScene(g));
+    out = Out();
     EXPECT_EQ(out.rfind("-----<<ミンツ～テイム間④>>-----\n", 0), 0u);
-    EXPECT_EQ(loaded.state.Scene, static_cast<int16_t>(SceneId::Mints));
-    EXPECT_EQ(loaded.travel.Route, 0);
-    EXPECT_EQ(loaded.travel.PosX, 0);
+    const std::string arrival = "-----<<ミンツ～テイム間①>>-----\n1] ミンツの町に入る\n";
+    std::size_t lastMenu = out.rfind(arrival);
+    ASSERT_NE(lastMenu, std::string::npos);
+    EXPECT_NE(out.find("\nInput Number>>\n\n---------【ミンツの町】----------\n", lastMenu), std::string::npos);
+    EXPECT_EQ(g.flags.QuitRequested, 1);
     EXPECT_EQ(console.InputLeft(), 0u);
 }
 
