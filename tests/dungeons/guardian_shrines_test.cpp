@@ -51,7 +51,19 @@ const Shrine kShrines[] = {
      EntranceMenu("---<<ゴルゴダの丘【入口】>>---", 30)},
 };
 
-class GuardianShrines : public GameFixture {};
+// The input of a fight won in one blow: the banner, the attack, its pause, the victory's pause.
+const std::string kOneBlow = "\n1\n\n\n";
+
+class GuardianShrines : public GameFixture {
+protected:
+    // A hero who strikes first and fells any guardian in one blow, without a level-up.
+    GuardianShrines() {
+        g.state.Speed = g.state.SpeedOutsideBattle = 1000;
+        g.state.Power = 200;
+        g.state.WeaponAttack = 10000;
+        g.state.ExpToNext = 30000;
+    }
+};
 
 TEST_F(GuardianShrines, EachIsTwoRoomsWithoutRandomBattlesAndLeadsBackToMiria) {
     for (const Shrine& s : kShrines) {
@@ -90,7 +102,7 @@ TEST_F(GuardianShrines, BahamutGivesTheGodShieldInPlaceOfTheOldOne) {
     g.state.ShieldDefense = 44;
     g.state.ShieldTradeIn = 2250;
     Type("2");
-    console.AddInput(std::string(4, '\n'));  // two lines before the fight, two after
+    console.AddInput("\n\n" + kOneBlow + "\n\n");  // two lines before the fight, two after
     Type("1", "2", "1", "1");
     DungeonEarthCave(g);
     std::string out = Out();
@@ -108,7 +120,7 @@ TEST_F(GuardianShrines, BahamutGivesTheGodShieldInPlaceOfTheOldOne) {
 
 TEST_F(GuardianShrines, AnimaPutsTheJudgmentCrystalInTheBag) {
     Type("2");
-    console.AddInput(std::string(4, '\n'));
+    console.AddInput("\n\n" + kOneBlow + "\n\n");
     Type("1", "1");
     DungeonAncientForest(g);
     std::string out = Out();
@@ -139,19 +151,21 @@ TEST_F(GuardianShrines, BeforeTheGameIsClearedTheRiftOnlyFeelsWrong) {
 TEST_F(GuardianShrines, AfterAClearTheBlackMonsterFightsOnce) {
     g.state.GameCleared = 1;
     Type("2");
-    console.AddInput("\n");
+    console.AddInput("\n" + kOneBlow);
     Type("1", "2", "1", "1");
     DungeonGolgothaHill(g);
     std::string out = Out();
-    EXPECT_NE(out.find(kShrines[2].entrance + "\n黒き魔物\n 「千年の時を経て、我は再び蘇った・・・。」 [▼]\n\n" + kRift),
+    EXPECT_NE(out.find(kShrines[2].entrance + "\n黒き魔物\n 「千年の時を経て、我は再び蘇った・・・。」 [▼]\n\n"
+                                               "---【黒き魔物が襲ってきた】--- [▼]"),
               std::string::npos)
         << out;
+    EXPECT_NE(out.find("8000Goldを手に入れた。 [▼]\n\n" + kRift), std::string::npos) << "no words after the fight";
     EXPECT_NE(out.find(kShrines[2].entrance + "\n" + kRift + "\n" + kShrines[2].entrance), std::string::npos)
         << "the second visit only shows the menu\n" << out;
-    EXPECT_EQ(CountOf(out, "黒き魔物"), 1);
+    EXPECT_EQ(CountOf(out, "黒き魔物が襲ってきた"), 1);
     EXPECT_EQ(out.find(kWarning), std::string::npos);
     EXPECT_EQ(g.state.BlackMonsterDefeated, 1);
-    EXPECT_EQ(rng.Taken(), 1);  // the monster's ground
+    EXPECT_EQ(rng.Taken(), 3);  // the monster's ground and the hero's one blow
 }
 
 }  // namespace
