@@ -53,27 +53,27 @@ constexpr std::array<PlaceFunction, kRouteCount + 1> kRoutes = {
 constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     nullptr,  // 0: on a road
     TownMints,  // 1
-    nullptr,  // 2 TownTeim
+    TownTeim,  // 2
     DungeonTailLakeCastle,  // 3
     RunLeaderVote,  // 4
     RunRebelBase,  // 5
-    nullptr,  // 6 TownSheek
+    TownSheek,  // 6
     CheckpointParis,  // 7
-    nullptr,  // 8 DungeonMountMarc
+    DungeonMountMarc,  // 8
     TownCalderon,  // 9 (see kRuinedCalderon)
-    nullptr,  // 10 TownGalia
-    nullptr,  // 11 TownArles
-    nullptr,  // 12 TownDaos
-    nullptr,  // 13 TownDelos
-    nullptr,  // 14 DungeonJeanCave
-    nullptr,  // 15 DungeonMountGiza
+    TownGalia,  // 10
+    TownArles,  // 11
+    TownDaos,  // 12
+    TownDelos,  // 13
+    DungeonJeanCave,  // 14
+    DungeonMountGiza,  // 15
     CheckpointUtai,  // 16
     CheckpointKron,  // 17
-    nullptr,  // 18 TownTristan
-    nullptr,  // 19 TownKaku
-    nullptr,  // 20 DungeonTowerOfRevenge
+    TownTristan,  // 18
+    TownKaku,  // 19
+    DungeonTowerOfRevenge,  // 20
     CheckpointKirov,  // 21
-    nullptr,  // 22 VillageNameless
+    VillageNameless,  // 22
     nullptr,  // 23 TownSiria
     nullptr,  // 24 TownGaiaKnightCity
     nullptr,  // 25 DungeonElfForest

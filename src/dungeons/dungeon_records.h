@@ -5,6 +5,10 @@
 namespace lambert {
 
 const DungeonDef& TailLakeCastleRecord();
+const DungeonDef& JeanCaveRecord();
+const DungeonDef& MountGizaRecord();
+const DungeonDef& MountMarcRecord();
+const DungeonDef& TowerOfRevengeRecord();
 const DungeonDef& EarthCaveRecord();
 const DungeonDef& AncientForestRecord();
 const DungeonDef& GolgothaHillRecord();

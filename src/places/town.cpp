@@ -131,4 +131,21 @@ void RunTownTalk(Game& g, const TownDef& town) {
     }
 }
 
+int16_t AskSelectMenu(Game& g, const SelectMenu& menu) {
+    for (;;) {
+        Print(g, menu.Lines);
+        if (menu.BlankLine) PrintLineBreaks(g, 1);
+        ReadMenuChoice(g);
+        int16_t choice = g.input.MenuChoice;
+        for (int16_t offered : menu.Choices) {
+            if (choice == offered) return choice;
+        }
+        switch (menu.Invalid) {
+            case InvalidChoice::Common: ShowInvalidNumber(g); break;
+            case InvalidChoice::Talk: ShowInvalidNumberTalk(g); break;
+            case InvalidChoice::Quiet: break;
+        }
+    }
+}
+
 }  // namespace lambert

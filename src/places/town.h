@@ -150,4 +150,26 @@ void RunTown(Game& g, const TownDef& town);
 // The talk menu on LoopFlags.LeaveMenu; returns to the hub.
 void RunTownTalk(Game& g, const TownDef& town);
 
+// A place's small select menu (a yes/no question, a bet, a guess), shown until one of its
+// numbers is typed.
+enum class InvalidChoice : uint8_t {
+    Common,  // ShowInvalidNumber
+    Talk,    // the talk menus' own text (text A)
+    Quiet,   // the menu again without a word
+};
+
+struct SelectMenu {
+    const char* Lines = "";  // header, choices and closing line, as printed
+    std::span<const int16_t> Choices{};
+    bool BlankLine = false;  // one more newline between the closing line and the prompt
+    InvalidChoice Invalid = InvalidChoice::Common;
+};
+
+inline constexpr const char* kYesNoLines =
+    "---【セレクトメニュー】---\n1] はい\n0] いいえ\n--------------------------\n";
+inline constexpr int16_t kYesNoChoices[] = {1, 0};
+
+// Returns the number typed, one of menu.Choices.
+int16_t AskSelectMenu(Game& g, const SelectMenu& menu);
+
 }  // namespace lambert

@@ -29,8 +29,22 @@ struct WarBattle {
     int16_t IronWallReady = 0;
 };
 
+// The stone game under way: three rows of stones, the player against ロック. Its numbers are
+// 32-bit, unlike the saved 16-bit game.
 struct StoneGame {
-    int32_t OpponentWon = 0;
+    int32_t Row1 = 0;
+    int32_t Row2 = 0;
+    int32_t Row3 = 0;
+    int32_t SelectedRow = 0;  // the row the player named, 1..3
+    int32_t MoveDone = 0;     // the loop flag of the turn, the first-move question and the redraws
+    int32_t OpponentWon = 0;  // 0: the player took the last stone; 1: ロック did
+    int32_t Residue1 = 0;     // each row modulo 4 at the start of ロック's turn
+    int32_t Residue2 = 0;
+    int32_t Residue3 = 0;
+    int32_t OpponentRow = 0;  // ロック's random move
+    int32_t OpponentTake = 0;
+    // The start of the last typed answer: up to 3 characters and the terminating zero.
+    char InputLine[4] = {};
 };
 
 }  // namespace lambert

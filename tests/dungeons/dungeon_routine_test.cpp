@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "core/console_io.h"
+#include "dungeons/dungeon_fixture.h"
 #include "dungeons/record_check.h"
-#include "support/game_fixture.h"
 
 namespace lambert {
 namespace {
 
-using testing::GameFixture;
 
 // The monsters the test dungeon loaded, in order (reset by every test).
 std::vector<MonsterId>& Loaded() {
@@ -19,19 +18,17 @@ std::vector<MonsterId>& Loaded() {
     return loaded;
 }
 
-// Stands in for the bestiary: logs the monster and writes an enemy that falls at the first blow.
-// The guardian kDeadly wins instead, as a lost fight leaves the flags.
+// Stands in for the bestiary: logs the monster and writes a slow enemy that falls at the hero's
+// first blow, or for kDeadly one that fells the hero with its first.
 constexpr MonsterId kDeadly = MonsterId::BlackMonster;
 void LoadTestEnemy(Game& g, MonsterId id) {
     Loaded().push_back(id);
     g.battle.GeoElement = Wrap16(RandomMod(g, 5));
     g.enemy = Enemy{.Name = "試験の魔物", .ElementName = "無", .Hp = 1, .MaxHp = 1, .Speed = 1, .Level = 1};
     if (id == kDeadly) {
-        g.flags.GameOver = 1;
-        g.flags.LeaveScene = 1;
-        g.flags.LeaveMenu = 1;
-        g.flags.LeaveSubMenu = 1;
-        g.flags.QuitRequested = 1;
+        g.enemy.Hp = g.enemy.MaxHp = 1000;
+        g.enemy.Attack = g.enemy.BaseAttack = 1000;
+        g.enemy.Speed = 1000;
     }
 }
 
@@ -147,23 +144,14 @@ constexpr DungeonDef kFlatForest{
     .LoadEnemy = LoadTestEnemy,
 };
 
-class DungeonRoutine : public GameFixture {
+class DungeonRoutine : public testing::DungeonFixture {
 protected:
-    void SetUp() override { Loaded().clear(); }
-
-    // Runs the dungeon until the typed input runs out (or it is left).
-    void Run(const DungeonDef& def = kTestDungeon) {
-        try {
-            RunDungeon(g, def);
-        } catch (const InputClosed&) {
-        }
+    void SetUp() override {
+        Loaded().clear();
+        g.state.ExpToNext = 30000;  // no level-up after the fights
     }
-    bool Shown(const std::string& out, const char* text) { return out.find(text) != std::string::npos; }
-    int Count(const std::string& out, const std::string& text) {
-        int n = 0;
-        for (auto p = out.find(text); p != std::string::npos; p = out.find(text, p + 1)) ++n;
-        return n;
-    }
+    using DungeonFixture::Run;
+    void Run() { Run(kTestDungeon); }
 };
 
 TEST_F(DungeonRoutine, TheTestRecordsKeepTheShapeOfADungeon) {
@@ -245,26 +233,34 @@ TEST_F(DungeonRoutine, RollingRoomsDrawAtEveryPassAndFightOnlyOnArrival) {
         SCOPED_TRACE(c.roll);
         Loaded().clear();
         int before = rng.Taken();
-        Type("2", "");  // into the hall, the status screen (its pause and crystal menu), back south
+        // Into the hall (and its fight), the status screen with its pause and crystal menu, back south.
+        Type("2");
+        if (!c.fought.empty()) TypeOneBlowWin();
+        Type("");
         console.AddInput("\n");
         Type("0", "1");
         rng.Push(c.roll);
+        for (std::size_t i = 0; i < c.fought.size() * kOneBlowDraws; ++i) rng.Push(0);
         rng.Push(0);  // the pass after the status screen
         Run();
         std::string out = Out();
         EXPECT_EQ(Loaded(), c.fought);
         EXPECT_EQ(g.travel.EncounterRoll, 0);
-        // Two passes in the hall, two draws (one more per fight for the ground); the entrance never draws.
-        EXPECT_EQ(rng.Taken() - before, 2 + static_cast<int>(c.fought.size()));
+        // Two passes in the hall, two draws (and a fight's); the entrance never draws.
+        EXPECT_EQ(rng.Taken() - before, 2 + kOneBlowDraws * static_cast<int>(c.fought.size()));
         EXPECT_EQ(Count(out, "---<<試験の洞窟【広間】>>---"), 2);  // after a won fight the menu follows
     }
 }
 
 TEST_F(DungeonRoutine, ARoomsOwnPairReplacesTheDungeonsMonsters) {
-    Type("2", "3", "");  // hall, 2F landing, the status screen
+    Type("2", "3");  // hall, 2F landing and its fight
+    TypeOneBlowWin();
+    Type("");  // the status screen, its pause and crystal menu
     console.AddInput("\n");
-    Type("0", "2", "1");  // its crystal menu, north to the camp, the action
-    for (int roll : {2, 1, 0, 0, 0}) rng.Push(roll);
+    Type("0", "2");  // north to the camp and its fight
+    TypeOneBlowWin();
+    Type("1");  // the action
+    for (int roll : {2, 1, 0, 0, 0, 0, 0}) rng.Push(roll);
     Run();
     // Hall roll 2; landing roll 1 (its own second monster); after the status roll 0 but no arrival;
     // the camp's arrival rolls 0: the dungeon's first monster there.
@@ -274,6 +270,7 @@ TEST_F(DungeonRoutine, ARoomsOwnPairReplacesTheDungeonsMonsters) {
 TEST_F(DungeonRoutine, StepsAndStairsMoveTheHero) {
     g.travel.Floor = 7;
     Type("2", "3");  // north into the hall, stairs to the landing
+    rng.Push(2);
     rng.Push(2);
     Run();
     std::string out = Out();
@@ -285,8 +282,7 @@ TEST_F(DungeonRoutine, StepsAndStairsMoveTheHero) {
     EXPECT_TRUE(Shown(out, "Input Number>>\n\n---<<試験の洞窟【広間】>>---")) << out;
 
     Type("2", "3", "1");  // and down again to the hall
-    rng.Push(2);
-    rng.Push(2);
+    for (int i = 0; i < 3; ++i) rng.Push(2);
     Run();
     EXPECT_EQ(g.travel.PosX, 0);
     EXPECT_EQ(g.travel.PosY, 1);
@@ -329,15 +325,17 @@ TEST_F(DungeonRoutine, FlatDungeonsMatchOnXAndYAlone) {
 TEST_F(DungeonRoutine, TheGuardianFightsOnceAndItsTreasureComesWithTheMenu) {
     g.state.SheekEvents = 2;
     Type("2", "2");  // the hall, then east into the guardian's room; input ends at its menu
-    console.AddInput("\n\n");  // the guardian's line and the treasure
+    console.AddInput("\n");  // the guardian's line
+    TypeOneBlowWin();
+    console.AddInput("\n");  // the treasure
     rng.Push(2);
     Run();
     std::string out = Out();
     EXPECT_EQ(Loaded(), std::vector<MonsterId>{MonsterId::Dullahan});
     EXPECT_EQ(g.state.SheekEvents, 10);
     EXPECT_EQ(g.state.GodShieldTaken, 1);
-    std::size_t guardian = out.find("番人：\n 「宝は渡さぬ。」 [▼]\n\n");
-    std::size_t treasure = out.find(" 【試験の宝を手に入れた】 [▼]\n\n");
+    std::size_t guardian = out.find("番人：\n 「宝は渡さぬ。」 [▼]\n\n---【試験の魔物が襲ってきた】---");
+    std::size_t treasure = out.find("Goldを手に入れた。 [▼]\n\n 【試験の宝を手に入れた】 [▼]\n\n");
     std::size_t menu = out.find("---<<試験の洞窟【宝の間】>>---\n1] 西に進む\n2] アイテムを使う\n0] ステータスを見る\n");
     ASSERT_NE(guardian, std::string::npos) << out;
     ASSERT_NE(treasure, std::string::npos) << out;
@@ -374,11 +372,13 @@ TEST_F(DungeonRoutine, ALostGuardianFightLeavesTheFlagAndShowsNoMenu) {
     };
     static constexpr DungeonDef kDeadlyCave{.Rooms = kRoomsWithDeadlyGuardian, .LoadEnemy = LoadTestEnemy};
     Type("1");
+    TypeOneBlowLoss();
     RunDungeon(g, kDeadlyCave);  // returns on the defeat's leave flag, without reading more
     std::string out = Out();
     EXPECT_EQ(g.state.GodShieldTaken, 0);
     EXPECT_FALSE(Shown(out, "宝の間"));
     EXPECT_FALSE(Shown(out, "試験の宝"));
+    EXPECT_TRUE(out.ends_with("-----<<再起不能【Gameover】>>----- [▼]\n")) << out;
     EXPECT_EQ(g.flags.QuitRequested, 1);
 }
 
@@ -403,8 +403,10 @@ TEST_F(DungeonRoutine, ABeatenBossEndsTheDungeonWithoutAMenu) {
     Type("2", "3", "3");  // hall, landing, the hermit's room (already joined)
     g.state.CrowleyJoined = 1;
     for (int roll : {2, 2}) rng.Push(roll);
-    Type("2");            // east to the boss
-    console.AddInput("\n\n");
+    Type("2");  // east to the boss
+    console.AddInput("\n");
+    TypeOneBlowWin();
+    console.AddInput("\n");
     RunDungeon(g, kTestDungeon);
     std::string out = Out();
     EXPECT_EQ(Loaded(), std::vector<MonsterId>{MonsterId::SkullDragon});
@@ -490,6 +492,7 @@ TEST_F(DungeonRoutine, TheRollOfTenAndItsRareMonster) {
         Loaded().clear();
         g.state.MysteriousOre = Wrap16(c.ore);
         Type("2");  // south into the corridor; input ends at its menu
+        if (!c.fought.empty()) TypeOneBlowWin();
         if (c.oreAfter != c.ore) console.AddInput("\n");  // the find
         rng.Push(c.roll);
         Run(kTestTower);

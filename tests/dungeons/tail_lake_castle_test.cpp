@@ -5,23 +5,22 @@
 
 #include "core/main_loop.h"
 #include "dungeons/dungeon_records.h"
+#include "dungeons/dungeon_fixture.h"
 #include "dungeons/dungeons.h"
 #include "dungeons/record_check.h"
-#include "support/game_fixture.h"
 
 namespace lambert {
 namespace {
 
-using testing::GameFixture;
-
-class TailLakeCastle : public GameFixture {
+class TailLakeCastle : public testing::DungeonFixture {
 protected:
-    // Runs the castle until it is left or the typed input runs out.
-    void Run() {
-        try {
-            DungeonTailLakeCastle(g);
-        } catch (const InputClosed&) {
-        }
+    using DungeonFixture::Run;
+    void Run() { Run(DungeonTailLakeCastle); }
+    // From the landing stage: 1F hall, east, up to 2F, north, north, west, west, south, south, up to
+    // 3F, east into the throne room; ten rolling rooms on the way, each given a quiet roll.
+    void WalkToTheThrone() {
+        for (const char* move : {"2", "2", "1", "2", "1", "1", "1", "1", "1", "1", "2"}) Type(move);
+        QuietRolls(10);
     }
     // Quiet rolls (2: no monster) for the given number of passes through rolling rooms.
     void QuietRolls(int passes) {
@@ -59,10 +58,11 @@ TEST_F(TailLakeCastle, TheLandingStageMenu) {
 TEST_F(TailLakeCastle, FromTheLandingStageToTheBossAndTheLeaderVote) {
     g.state.StoryProgress = 4;
     g.state.Scene = 3;
-    // 1F hall, east, up to 2F, north, north, west, west, south, south, up to 3F, east to the throne.
-    Type("2", "2", "1", "2", "1", "1", "1", "1", "1", "1", "2");
-    console.AddInput(std::string(7, '\n'));  // the throne's six lines before the fight, one after
-    QuietRolls(10);
+    MakeHeroStrong();
+    WalkToTheThrone();
+    console.AddInput(std::string(6, '\n'));  // the throne's six lines
+    TypeOneBlowWin();
+    console.AddInput("\n");  // and the one after the fight
     DungeonTailLakeCastle(g);
     std::string out = Out();
 
@@ -77,15 +77,17 @@ TEST_F(TailLakeCastle, FromTheLandingStageToTheBossAndTheLeaderVote) {
         ASSERT_NE(at, std::string::npos) << room << "\n" << out;
         ++at;
     }
-    EXPECT_EQ(rng.Taken(), 11);  // ten rolls and the boss's ground
-    EXPECT_NE(out.find("ランベルト：\n 「ここが王座の間か・・・。」 [▼]\n\n"), std::string::npos);
-    EXPECT_TRUE(out.ends_with("Input Number>>\n\n"
+    EXPECT_EQ(rng.Taken(), 10 + kOneBlowDraws);  // ten rolls, and the boss fight's draws
+    EXPECT_TRUE(Shown(out, "Input Number>>\n\n"
                               "ランベルト：\n 「ここが王座の間か・・・。」 [▼]\n\n"
                               "レイシス：\n 「気をつけろ、ランベルト。何かいるぞ。」 [▼]\n\n"
                               "？？？：\n 「グルルルルルル・・・。」 [▼]\n\n"
                               "ランベルト：\n 「こいつがこの城の主のようだな。」 [▼]\n\n"
                               "レイシス：\n 「こいつを倒せば、このあたりの魔物もいなくなるってわけだ。」 [▼]\n\n"
                               "ランベルト：\n 「よし、いくぞ！」 [▼]\n\n"
+                              "---【スカルドラゴンが襲ってきた】--- [▼]\n\n"))
+        << out;
+    EXPECT_TRUE(out.ends_with("300ポイントの経験値と、500Goldを手に入れた。 [▼]\n\n"
                               "レイシス：\n 「ふう、なんとか倒せたみたいだな。」 [▼]\n\n"))
         << out;
     EXPECT_EQ(g.state.StoryProgress, 5);
@@ -94,6 +96,21 @@ TEST_F(TailLakeCastle, FromTheLandingStageToTheBossAndTheLeaderVote) {
     EXPECT_EQ(g.travel.PosX, 1);
     EXPECT_EQ(g.travel.PosY, 0);
     EXPECT_EQ(g.travel.Floor, 3);
+}
+
+TEST_F(TailLakeCastle, LosingToTheBossLeavesTheStoryWhereItWas) {
+    g.state.StoryProgress = 4;
+    g.state.Scene = 3;
+    WalkToTheThrone();
+    console.AddInput(std::string(6, '\n'));
+    // A new hero is struck twice before his first turn: the banner, two blows, the game over.
+    console.AddInput("\n\n\n\n");
+    DungeonTailLakeCastle(g);
+    std::string out = Out();
+    EXPECT_TRUE(out.ends_with("-----<<再起不能【Gameover】>>----- [▼]\n")) << out;
+    EXPECT_EQ(g.state.StoryProgress, 4);
+    EXPECT_EQ(g.state.Scene, 3);
+    EXPECT_EQ(g.flags.QuitRequested, 1);
 }
 
 TEST_F(TailLakeCastle, TheTwoStairHallsOf2FAreDifferentRooms) {
@@ -169,14 +186,20 @@ TEST_F(TailLakeCastle, TheReturnRingOn2FLeadsToTheLandingStageWithoutAFight) {
 
 TEST_F(TailLakeCastle, MonstersOnlyOnArrivalInTheHalls) {
     // Into the hall with roll 0 (a zombie), the status screen, then roll 1 without an arrival.
-    Type("2", "");
+    MakeHeroStrong();
+    Type("2");
+    TypeOneBlowWin();
+    Type("");
     console.AddInput("\n");  // the status screen's pause
     Type("0", "1");           // its crystal menu; back south
     rng.Push(0);
-    rng.Push(0);  // the zombie's ground
+    for (int i = 0; i < kOneBlowDraws; ++i) rng.Push(0);
     rng.Push(1);
     Run();
-    EXPECT_EQ(rng.Taken(), 3);  // the landing stage drew nothing on the way back
+    std::string out = Out();
+    EXPECT_EQ(Count(out, "---【ゾンビが襲ってきた】---"), 1);
+    EXPECT_EQ(Count(out, "【1F：ホール】"), 2);  // after the fight and after the status screen
+    EXPECT_EQ(rng.Taken(), 2 + kOneBlowDraws);  // the landing stage drew nothing on the way back
     EXPECT_EQ(g.travel.PosY, 0);
 }
 

@@ -212,5 +212,32 @@ TEST_F(Town, AnEmptyLineAtTheTalkMenuLeavesIt) {
     EXPECT_EQ(Out(), hub + kTalkMenuHead + "1] 一番と話す\n2] 二番と話す\n3] 三番と話す\n" + kTalkMenuTail + hub + kQuit);
 }
 
+TEST_F(Town, ASelectMenuIsShownUntilOneOfItsNumbersIsTyped) {
+    static constexpr int16_t kOneOrTwo[] = {1, 2};
+    struct Case {
+        SelectMenu menu;
+        std::string typed;       // 0 and -1 are refused, then 2
+        std::string afterLines;  // between the menu's lines and the prompt
+        std::string invalid;     // the answer to a number the menu does not offer
+    };
+    const Case cases[] = {
+        {{"[1/2]\n", kOneOrTwo, true, InvalidChoice::Common}, "0\n\n-1\n\n2\n", "\n", kInvalid},
+        {{"[1/2]\n", kOneOrTwo, false, InvalidChoice::Talk}, "0\n\n-1\n\n2\n", "",
+         std::string(kInvalidNumberTalkText) + "\n\n"},
+        {{"[1/2]\n", kOneOrTwo, false, InvalidChoice::Quiet}, "0\n-1\n2\n", "", ""},
+    };
+    for (const Case& c : cases) {
+        console.AddInput(c.typed);
+        EXPECT_EQ(AskSelectMenu(g, c.menu), 2);
+        const std::string shown = "[1/2]\n" + c.afterLines + kPrompt;
+        EXPECT_EQ(Out(), shown + c.invalid + shown + c.invalid + shown);
+        EXPECT_EQ(console.InputLeft(), 0u);
+    }
+    Type("", "1");
+    EXPECT_EQ(AskSelectMenu(g, {kYesNoLines, kYesNoChoices}), 0);  // an empty line reads as 0: いいえ
+    EXPECT_EQ(console.InputLeft(), 2u);
+    Out();
+}
+
 }  // namespace
 }  // namespace lambert
