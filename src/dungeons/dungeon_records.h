@@ -11,5 +11,9 @@ const DungeonDef& MountGizaRecord();
 const DungeonDef& MountMarcRecord();
 const DungeonDef& TowerOfRevengeRecord();
 const DungeonDef& DwarfCaveRecord();
+const DungeonDef& EarthCaveRecord();
+const DungeonDef& AncientForestRecord();
+const DungeonDef& GolgothaHillRecord();
+const DungeonDef& ValenciaPalaceRecord();
 
 }  // namespace lambert
