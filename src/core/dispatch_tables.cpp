@@ -80,15 +80,15 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     TownNagisaan,  // 26
     DungeonDwarfCave,  // 27
     TownTenroukaku,  // 28
-    nullptr,  // 29 TownMiria
-    nullptr,  // 30 DungeonEarthCave
-    nullptr,  // 31 DungeonAncientForest
-    nullptr,  // 32 DungeonGolgothaHill
+    TownMiria,  // 29
+    DungeonEarthCave,  // 30
+    DungeonAncientForest,  // 31
+    DungeonGolgothaHill,  // 32
     CheckpointKoryumon,  // 33
-    nullptr,  // 34 TownSon
+    TownSon,  // 34
     DungeonMountHakutei,  // 35
-    nullptr,  // 36 VillageValenciaCastleTown
-    nullptr,  // 37 DungeonValenciaPalace
+    VillageValenciaCastleTown,  // 36
+    DungeonValenciaPalace,  // 37
 };
 
 // Scene 9 once the city has fallen (story progress above 7).

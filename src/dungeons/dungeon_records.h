@@ -13,5 +13,9 @@ const DungeonDef& MountHakuteiRecord();
 const DungeonDef& MountMarcRecord();
 const DungeonDef& TowerOfRevengeRecord();
 const DungeonDef& DwarfCaveRecord();
+const DungeonDef& EarthCaveRecord();
+const DungeonDef& AncientForestRecord();
+const DungeonDef& GolgothaHillRecord();
+const DungeonDef& ValenciaPalaceRecord();
 
 }  // namespace lambert
