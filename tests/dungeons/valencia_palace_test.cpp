@@ -55,7 +55,9 @@ TEST_F(ValenciaPalace, TheRecordKeepsTheShapeOfADungeon) {
     EXPECT_EQ(ValenciaPalaceRecord().Rooms.size(), 24u);
     EXPECT_EQ(FindSceneFunction(g, 37), &DungeonValenciaPalace);
     for (const DungeonRoom& room : ValenciaPalaceRecord().Rooms) {
-        if (room.X == 2 && room.Y == 0) EXPECT_EQ(room.CloseWidth, 38);
+        if (room.X == 2 && room.Y == 0) {
+            EXPECT_EQ(room.CloseWidth, 38);
+        }
     }
 }
 
