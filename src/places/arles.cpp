@@ -1,6 +1,7 @@
 // Arles: アルダー tells of the mountain of the great wizard, テルス of Delos, and the laundress
 // アリス joins the liberation army the moment the hero speaks to her.
 #include "core/console_io.h"
+#include "places/arles_daos_shops.h"
 #include "places/companions.h"
 #include "places/town.h"
 #include "places/towns.h"
@@ -41,29 +42,6 @@ constexpr TownResident kResidents[] = {
     {"3] 洗濯屋のアリスと話す\n", &GameState::AliceJoined, TalkAlice},
 };
 
-constexpr ShopOffer kWeapons[] = {
-    {"1] ホーリーランス(2) 1000Gold\n", Goods(WeaponId::HolyLance), 1000},
-    {"2] グーングニル(1)   1000Gold\n", Goods(WeaponId::Gungnir), 1000},
-};
-constexpr ShopOffer kArmors[] = {
-    {"1] ドラゴンの鎧　　　750Gold\n", Goods(ArmorId::DragonArmor), 750},
-    {"2] フルアーマー　　　900Gold\n", Goods(ArmorId::FullArmor), 900},
-    {"3] カイトシールド　　500Gold\n", Goods(ShieldId::KiteShield), 500},
-    {"4] ルーングローブ　　600Gold\n", Goods(ShieldId::RuneGlove), 600},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　150Gold\n", Goods(ItemId::AngelTear), 150},
-    {"2] 気力の壷　　　　200Gold\n", Goods(ItemId::SpiritPot), 200},
-    {"3] リターンリング　300Gold\n", Goods(ItemId::ReturnRing), 300},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] エレメンタルチェンジ　800Gold\n", Goods(CrystalId::ElementalChange), 800},
-    {"2] HPアップ　　　　　　 1500Gold\n", Goods(CrystalId::HpUp), 1500},
-    {"3] WPアップ　　　　　　 1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　200Gold\n", kOneNight, 200},
-};
 
 constexpr TownDef kArles{
     .Scene = SceneId::Arles,
@@ -75,15 +53,15 @@ constexpr TownDef kArles{
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextB,
     .WeaponShop = {"武器屋のオヤジ：「外はモンスターだらけ。ここで武器を買っていきな。」\n\n",
-                   "------<<武器屋【天下大安】>>------\n", kWeapons, "----------------------------------\n"},
+                   "------<<武器屋【天下大安】>>------\n", kArlesDaosWeapons, "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「外はモンスターだらけ。ここで防具を揃えていってください。」\n\n",
-                  "--------<<防具屋【極限】>>--------\n", kArmors, "----------------------------------\n"},
+                  "--------<<防具屋【極限】>>--------\n", kArlesDaosArmors, "----------------------------------\n"},
     .ItemShop = {"道具屋のオバサン：「外はモンスターだらけ。ここで道具の補充をしてってちょうだい。」\n",
-                 "-----<<道具屋【不言実行】>>-----\n", kItems, "--------------------------------\n"},
+                 "-----<<道具屋【不言実行】>>-----\n", kArlesDaosItems, "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「外はモンスターだらけ。クリスタルはお持ちになった？」\n",
-                    "----<<クリスタル屋【明鏡止水】>>----\n", kCrystals, "------------------------------------\n"},
+                    "----<<クリスタル屋【明鏡止水】>>----\n", kArlesDaosCrystals, "------------------------------------\n"},
     .Inn = {"宿屋の主人：「外はモンスターだらけ、休んでからでも遅くないよ。」\n", "----<<宿屋【体力回復】>>----\n",
-            kNight, "----------------------------\n"},
+            kArlesDaosNight, "----------------------------\n"},
     .EventWord = &GameState::ArlesEvents,
 };
 

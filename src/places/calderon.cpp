@@ -4,6 +4,7 @@
 #include "places/calderon.h"
 
 #include "core/console_io.h"
+#include "places/arles_daos_shops.h"
 #include "places/companions.h"
 #include "places/town.h"
 #include "places/towns.h"
@@ -66,19 +67,6 @@ constexpr ShopOffer kArmors[] = {
     {"3] カイトシールド　　500Gold\n", Goods(ShieldId::KiteShield), 500},
     {"4] ルーングローブ　　600Gold\n", Goods(ShieldId::RuneGlove), 600},
 };
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　150Gold\n", Goods(ItemId::AngelTear), 150},
-    {"2] 気力の壷　　　　200Gold\n", Goods(ItemId::SpiritPot), 200},
-    {"3] リターンリング　300Gold\n", Goods(ItemId::ReturnRing), 300},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] エレメンタルチェンジ　800Gold\n", Goods(CrystalId::ElementalChange), 800},
-    {"2] HPアップ　　　　　　 1500Gold\n", Goods(CrystalId::HpUp), 1500},
-    {"3] WPアップ　　　　　　 1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　200Gold\n", kOneNight, 200},
-};
 
 constexpr TownDef kCalderon{
     .Scene = SceneId::Calderon,
@@ -93,11 +81,11 @@ constexpr TownDef kCalderon{
                    "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「軽くて安くて扱いやすい防具を扱ってます。」\n\n", "-------<<防具屋【御足労】>>-------\n",
                   kArmors, "----------------------------------\n"},
-    .ItemShop = {"道具屋のオバサン：「寄ってらっしゃい、見てらっしゃい。」\n", "-----<<道具屋【商売繁盛】>>-----\n", kItems,
+    .ItemShop = {"道具屋のオバサン：「寄ってらっしゃい、見てらっしゃい。」\n", "-----<<道具屋【商売繁盛】>>-----\n", kArlesDaosItems,
                  "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「クリスタルの力をなめちゃダメよ。」\n",
-                    "-----<<クリスタル屋【魔力説】>>-----\n", kCrystals, "------------------------------------\n"},
-    .Inn = {"宿屋の主人：「ゆっくり体を休めて、旅に備えてください。」\n", "----<<宿屋【催眠誘発】>>----\n", kNight,
+                    "-----<<クリスタル屋【魔力説】>>-----\n", kArlesDaosCrystals, "------------------------------------\n"},
+    .Inn = {"宿屋の主人：「ゆっくり体を休めて、旅に備えてください。」\n", "----<<宿屋【催眠誘発】>>----\n", kArlesDaosNight,
             "----------------------------\n"},
     .EventWord = &GameState::CalderonEvents,
     .InnOverride = {ProgressIs(static_cast<int16_t>(StoryStage::AllianceAgreed)), FreeNight},

@@ -2,6 +2,7 @@
 // Cave for the fluorite; he joins once it is brought back. The quest lives in the town's event
 // word: 3 asked, 5 accepted, 7 the fluorite taken (recorded by the cave).
 #include "core/console_io.h"
+#include "places/arles_daos_shops.h"
 #include "places/companions.h"
 #include "places/town.h"
 #include "places/towns.h"
@@ -102,29 +103,6 @@ constexpr TownResident kResidents[] = {
     {"3] 町と同じ名前のダオスと話す\n", &GameState::DaosJoined, TalkDaos},
 };
 
-constexpr ShopOffer kWeapons[] = {
-    {"1] ホーリーランス(2) 1000Gold\n", Goods(WeaponId::HolyLance), 1000},
-    {"2] グーングニル(1)   1000Gold\n", Goods(WeaponId::Gungnir), 1000},
-};
-constexpr ShopOffer kArmors[] = {
-    {"1] ドラゴンの鎧　　　750Gold\n", Goods(ArmorId::DragonArmor), 750},
-    {"2] フルアーマー　　　900Gold\n", Goods(ArmorId::FullArmor), 900},
-    {"3] カイトシールド　　500Gold\n", Goods(ShieldId::KiteShield), 500},
-    {"4] ルーングローブ　　600Gold\n", Goods(ShieldId::RuneGlove), 600},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　150Gold\n", Goods(ItemId::AngelTear), 150},
-    {"2] 気力の壷　　　　200Gold\n", Goods(ItemId::SpiritPot), 200},
-    {"3] リターンリング　300Gold\n", Goods(ItemId::ReturnRing), 300},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] エレメンタルチェンジ　800Gold\n", Goods(CrystalId::ElementalChange), 800},
-    {"2] HPアップ　　　　　　 1500Gold\n", Goods(CrystalId::HpUp), 1500},
-    {"3] WPアップ　　　　　　 1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　200Gold\n", kOneNight, 200},
-};
 
 constexpr TownDef kDaos{
     .Scene = SceneId::Daos,
@@ -136,15 +114,15 @@ constexpr TownDef kDaos{
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextB,
     .WeaponShop = {"武器屋のオヤジ：「ここらのモンスターは強暴だから、何か買っていくといいよ。」\n\n",
-                   "------<<武器屋【大安吉日】>>------\n", kWeapons, "----------------------------------\n"},
+                   "------<<武器屋【大安吉日】>>------\n", kArlesDaosWeapons, "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「うちの防具ならモンスターの攻撃を100％カットできるよ。」\n\n",
-                  "--------<<防具屋【極真】>>--------\n", kArmors, "----------------------------------\n"},
+                  "--------<<防具屋【極真】>>--------\n", kArlesDaosArmors, "----------------------------------\n"},
     .ItemShop = {"道具屋のオバサン：「最後であなたを助けるのは道具だよ。」\n", "-----<<道具屋【有言実行】>>-----\n",
-                 kItems, "--------------------------------\n"},
+                 kArlesDaosItems, "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「クリスタルのパワーはきっとあなたを守ってくれます。」\n",
-                    "-----<<クリスタル屋【努力】>>-----\n", kCrystals, "----------------------------------\n"},
+                    "-----<<クリスタル屋【努力】>>-----\n", kArlesDaosCrystals, "----------------------------------\n"},
     .Inn = {"宿屋の主人：「今日はここ休んで、また明日から旅を続けるといいよ。」\n", "----<<宿屋【好奇心】>>----\n",
-            kNight, "--------------------------\n"},
+            kArlesDaosNight, "--------------------------\n"},
     .EventWord = &GameState::DaosEvents,
 };
 

@@ -7,6 +7,7 @@
 #include "places/companions.h"
 #include "places/town.h"
 #include "places/towns.h"
+#include "places/tristan_kaku_shops.h"
 
 namespace lambert {
 
@@ -81,12 +82,6 @@ constexpr ShopOffer kItems[] = {
     {"2] 気力の壷　　　　300Gold\n", Goods(ItemId::SpiritPot), 300},
     {"3] リターンリング　400Gold\n", Goods(ItemId::ReturnRing), 400},
 };
-// These three lines align their prices with a tab.
-constexpr ShopOffer kCrystals[] = {
-    {"1] スコープ　　　\t1100Gold\n", Goods(CrystalId::Scope), 1100},
-    {"2] HPアップ　　　\t1500Gold\n", Goods(CrystalId::HpUp), 1500},
-    {"3] WPアップ　　　\t1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
 constexpr ShopOffer kNight[] = {
     {"1] 泊まる　300Gold\n", kOneNight, 300},
 };
@@ -107,7 +102,7 @@ constexpr TownDef kDelos{
     .ItemShop = {"道具屋のオバサン：「ここは、カルデロン地方で一番の道具屋ですよ。」\n",
                  "------<<道具屋【有頂天】>>------\n", kItems, "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「ここは、カルデロン地方で一番のクリスタル屋ですよ。」\n",
-                    "---<<クリスタル屋【馬耳東風】>>---\n", kCrystals, "----------------------------------\n"},
+                    "---<<クリスタル屋【馬耳東風】>>---\n", kTristanKakuCrystals, "----------------------------------\n"},
     .Inn = {"宿屋の主人：「ここは、カルデロン地方で一番の宿屋ですよ。」\n", "----<<宿屋【才色兼備】>>----\n", kNight,
             "----------------------------\n"},
     .EventWord = &GameState::DelosEvents,

@@ -2,6 +2,7 @@
 // Miria; グレンシール, running from an unpaid meal, joins the army for 2000 Gold.
 #include "core/console_io.h"
 #include "places/companions.h"
+#include "places/galia_shops.h"
 #include "places/town.h"
 #include "places/towns.h"
 
@@ -59,26 +60,6 @@ constexpr TownResident kResidents[] = {
     {"3] 自身過剰なロイドと話す\n", nullptr, TalkLloyd},
 };
 
-constexpr ShopOffer kWeapons[] = {
-    {"1] バトルアクス(2)  　200Gold\n", Goods(WeaponId::BattleAxe), 200},
-    {"2] 蒼竜刀(1)  　　　　300Gold\n", Goods(WeaponId::AzureDragonBlade), 300},
-};
-constexpr ShopOffer kArmors[] = {
-    {"1] アイアンアーマー　280Gold\n", Goods(ArmorId::IronArmor), 280},
-    {"2] 大地の鎧　　　　　350Gold\n", Goods(ArmorId::EarthArmor), 350},
-    {"3] アイアンシールド　150Gold\n", Goods(ShieldId::IronShield), 150},
-    {"4] ファイアウォール　200Gold\n", Goods(ShieldId::FireWall), 200},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　 70Gold\n", Goods(ItemId::AngelTear), 70},
-    {"2] 気力の壷　　　　100Gold\n", Goods(ItemId::SpiritPot), 100},
-    {"3] リターンリング　120Gold\n", Goods(ItemId::ReturnRing), 120},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] 突撃　　　　 　 　　 400Gold\n", Goods(CrystalId::Charge), 400},
-    {"2] パワーアップ　　　　1000Gold\n", Goods(CrystalId::PowerUp), 1000},
-    {"3] ディフェンスアップ　1000Gold\n", Goods(CrystalId::DefenseUp), 1000},
-};
 constexpr ShopOffer kNight[] = {
     {"1] 泊まる　80Gold\n", kOneNight, 80},
 };
@@ -92,14 +73,14 @@ constexpr TownDef kGalia{
     .HubFooter = kHubFooter33,
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextA,
-    .WeaponShop = {"武器屋のオヤジ：「旅のお供にお一つどうぞ。」\n\n", "-----<<武器屋【旅のお供に】>>-----\n", kWeapons,
+    .WeaponShop = {"武器屋のオヤジ：「旅のお供にお一つどうぞ。」\n\n", "-----<<武器屋【旅のお供に】>>-----\n", kGaliaWeapons,
                    "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「健康な旅をするために買っていってください。」\n\n",
-                  "--------<<防具屋【防々】>>--------\n", kArmors, "----------------------------------\n"},
+                  "--------<<防具屋【防々】>>--------\n", kGaliaArmors, "----------------------------------\n"},
     .ItemShop = {"道具屋のオバサン：「道具をバカにすると痛い目にあうよ。」\n", "-----<<道具屋【道具万歳】>>-----\n",
-                 kItems, "--------------------------------\n"},
+                 kGaliaItems, "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「クリスタルの光ってキレイよね。。。」\n",
-                    "----<<クリスタル屋【光彩万色】>>----\n", kCrystals, "------------------------------------\n"},
+                    "----<<クリスタル屋【光彩万色】>>----\n", kGaliaCrystals, "------------------------------------\n"},
     .Inn = {"宿屋の主人：「一服していけ。」\n", "----<<宿屋【御安息処】>>----\n", kNight, "----------------------------\n"},
     .EventWord = &GameState::GaliaEvents,
 };

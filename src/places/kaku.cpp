@@ -6,6 +6,7 @@
 #include "places/companions.h"
 #include "places/town.h"
 #include "places/towns.h"
+#include "places/tristan_kaku_shops.h"
 #include "story/scenes.h"
 
 namespace lambert {
@@ -91,19 +92,6 @@ constexpr ShopOffer kArmors[] = {
     {"3] リッチバックラー 1400Gold\n", Goods(ShieldId::RichBuckler), 1400},
     {"4] オリハルコンの盾 1650Gold\n", Goods(ShieldId::OrichalcumShield), 1650},
 };
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　300Gold\n", Goods(ItemId::AngelTear), 300},
-    {"2] 気力の壷　　　　500Gold\n", Goods(ItemId::SpiritPot), 500},
-    {"3] リターンリング　600Gold\n", Goods(ItemId::ReturnRing), 600},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] スコープ　　　\t1100Gold\n", Goods(CrystalId::Scope), 1100},
-    {"2] HPアップ　　　\t1500Gold\n", Goods(CrystalId::HpUp), 1500},
-    {"3] WPアップ　　　\t1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　400Gold\n", kOneNight, 400},
-};
 
 constexpr const char* kFooter34 = "----------------------------------\n";
 
@@ -120,11 +108,11 @@ constexpr TownDef kKaku{
                    "-------<<武器屋【至上初】>>-------\n", kWeapons, kFooter34},
     .ArmorShop = {"防具屋の若者：「うちの防具はみーんなピッカピカですよ。」\n\n",
                   "------<<防具屋【明鏡止水】>>------\n", kArmors, kFooter34},
-    .ItemShop = {"道具屋のオバサン：「何か買ってて下さいな。」\n", "------<<道具屋【赤丸青丸】>>------\n", kItems,
+    .ItemShop = {"道具屋のオバサン：「何か買ってて下さいな。」\n", "------<<道具屋【赤丸青丸】>>------\n", kTristanKakuItems,
                  "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「あなた、クリスタルを求めてますね？」\n",
-                    "---<<クリスタル屋【画竜点睛】>>---\n", kCrystals, kFooter34},
-    .Inn = {"宿屋の主人：「ごゆっくりどうぞ。」\n", "-----<<宿屋【未亡人】>>-----\n", kNight,
+                    "---<<クリスタル屋【画竜点睛】>>---\n", kTristanKakuCrystals, kFooter34},
+    .Inn = {"宿屋の主人：「ごゆっくりどうぞ。」\n", "-----<<宿屋【未亡人】>>-----\n", kTristanKakuNight,
             "----------------------------\n"},
     .EventWord = &GameState::KakuEvents,
 };

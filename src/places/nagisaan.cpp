@@ -3,6 +3,7 @@
 // has been kidnapped. The merchant 官兵衛 joins at the first word.
 #include "core/console_io.h"
 #include "places/companions.h"
+#include "places/nagisaan_tenroukaku_shops.h"
 #include "places/town.h"
 #include "places/towns.h"
 
@@ -45,25 +46,6 @@ constexpr ShopOffer kWeapons[] = {
     {"1] 野太刀(5)   　5200Gold\n", Goods(WeaponId::Nodachi), 5200},
     {"2] 天の村雲(4)　 6000Gold\n", Goods(WeaponId::AmeNoMurakumo), 6000},
 };
-constexpr ShopOffer kArmors[] = {
-    {"1] 赤松の具足　　5500Gold\n", Goods(ArmorId::AkamatsuArmor), 5500},
-    {"2] 如月の具足　　6500Gold\n", Goods(ArmorId::KisaragiArmor), 6500},
-    {"3] 龍の篭手 　 　3300Gold\n", Goods(ShieldId::DragonGauntlet), 3300},
-    {"4] 源氏の篭手  　3800Gold\n", Goods(ShieldId::GenjiGauntlet), 3800},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　500Gold\n", Goods(ItemId::AngelTear), 500},
-    {"2] 気力の壷　　　　700Gold\n", Goods(ItemId::SpiritPot), 700},
-    {"3] リターンリング　800Gold\n", Goods(ItemId::ReturnRing), 800},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] 電光石火        10000Gold\n", Goods(CrystalId::LightningSpeed), 10000},
-    {"2] スピードアップ   5000Gold\n", Goods(CrystalId::SpeedUp), 5000},
-    {"3] WPアップ         1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　600Gold\n", kOneNight, 600},
-};
 
 constexpr TownDef kNagisaan{
     .Scene = SceneId::Nagisaan,
@@ -76,13 +58,13 @@ constexpr TownDef kNagisaan{
     .TalkInvalidText = kTalkInvalidTextB,
     .WeaponShop = {"武器屋のオヤジ：「うちは刀専門だよ。」\n\n", "------<<武器屋【猛者】>>------\n", kWeapons,
                    "------------------------------\n"},
-    .ArmorShop = {"防具屋の若者：「うちの商品は絶品ですよ。」\n\n", "------<<防具屋【陣風】>>------\n", kArmors,
+    .ArmorShop = {"防具屋の若者：「うちの商品は絶品ですよ。」\n\n", "------<<防具屋【陣風】>>------\n", kNagisaanTenroukakuArmors,
                   "------------------------------\n"},
     .ItemShop = {"道具屋のオバサン：「うちの商品は役所の基準を満たした優良品です。」\n",
-                 "----<<道具屋【満員御礼】>>----\n", kItems, "------------------------------\n"},
+                 "----<<道具屋【満員御礼】>>----\n", kNagisaanTenroukakuItems, "------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「スピード重視のクリスタルを置いてます。」\n",
-                    "-----<<クリスタル屋【爽快】>>-----\n", kCrystals, "----------------------------------\n"},
-    .Inn = {"宿屋の主人：「うちは温泉が自慢なんです。」\n", "----<<宿屋【松竹梅】>>----\n", kNight,
+                    "-----<<クリスタル屋【爽快】>>-----\n", kNagisaanTenroukakuCrystals, "----------------------------------\n"},
+    .Inn = {"宿屋の主人：「うちは温泉が自慢なんです。」\n", "----<<宿屋【松竹梅】>>----\n", kNagisaanTenroukakuNight,
             "--------------------------\n"},
     .EventWord = &GameState::NagisaanEvents,
 };

@@ -2,6 +2,7 @@
 // same three roads; no shops and no city hall. It keeps the living city's event word and
 // マルクス's joined flag, so roads opened and a recruit made before the fall stay so.
 #include "core/console_io.h"
+#include "places/arles_daos_shops.h"
 #include "places/calderon.h"
 #include "places/town.h"
 #include "places/towns.h"
@@ -41,9 +42,6 @@ constexpr TownResident kResidents[] = {
     {kCalderonMarcusLine, &GameState::MarcusJoined, AskMarcusToJoin},
 };
 
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　200Gold\n", kOneNight, 200},
-};
 
 constexpr TownDef kRuinedCalderon{
     .Scene = SceneId::Calderon,
@@ -54,7 +52,7 @@ constexpr TownDef kRuinedCalderon{
     .HubFooter = "-----------------------------------\n",
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextB,
-    .Inn = {"宿屋の主人：「こんな状態だけど、休んでいくか？」\n", "----<<宿屋【催眠誘発】>>----\n", kNight,
+    .Inn = {"宿屋の主人：「こんな状態だけど、休んでいくか？」\n", "----<<宿屋【催眠誘発】>>----\n", kArlesDaosNight,
             "----------------------------\n"},
     .EventWord = &GameState::CalderonEvents,
     .ServiceLines = kServiceLines,

@@ -2,6 +2,7 @@
 // the collector テッド opens the road to Mount Marc and joins once its light orb is brought.
 #include "core/console_io.h"
 #include "places/companions.h"
+#include "places/galia_shops.h"
 #include "places/town.h"
 #include "places/towns.h"
 
@@ -72,16 +73,6 @@ constexpr ShopOffer kArmors[] = {
     {"3] ファイアウォール　200Gold\n", Goods(ShieldId::FireWall), 200},
     {"4] シルバーシールド　320Gold\n", Goods(ShieldId::SilverShield), 320},
 };
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　 70Gold\n", Goods(ItemId::AngelTear), 70},
-    {"2] 気力の壷　　　　100Gold\n", Goods(ItemId::SpiritPot), 100},
-    {"3] リターンリング　120Gold\n", Goods(ItemId::ReturnRing), 120},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] 突撃　　　　 　 　　 400Gold\n", Goods(CrystalId::Charge), 400},
-    {"2] パワーアップ　　　　1000Gold\n", Goods(CrystalId::PowerUp), 1000},
-    {"3] ディフェンスアップ　1000Gold\n", Goods(CrystalId::DefenseUp), 1000},
-};
 constexpr ShopOffer kNight[] = {
     {"1] 泊まる　100Gold\n", kOneNight, 100},
 };
@@ -100,10 +91,10 @@ constexpr TownDef kSheek{
                    "----<<武器屋【オシャレ泥棒】>>----\n", kWeapons, "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「かっこいい防具を持ってないともてませんよ。」\n\n",
                   "-------<<防具屋【お守り】>>-------\n", kArmors, "----------------------------------\n"},
-    .ItemShop = {"道具屋のオバサン：「道具は冒険の基本だよ。」\n", "-----<<道具屋【不安解消】>>-----\n", kItems,
+    .ItemShop = {"道具屋のオバサン：「道具は冒険の基本だよ。」\n", "-----<<道具屋【不安解消】>>-----\n", kGaliaItems,
                  "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「クリスタルはただのアクセサリじゃないわよ。」\n",
-                    "-----<<クリスタル屋【好奇心】>>-----\n", kCrystals, "------------------------------------\n"},
+                    "-----<<クリスタル屋【好奇心】>>-----\n", kGaliaCrystals, "------------------------------------\n"},
     .Inn = {"宿屋の主人：「今夜はお泊りですか？」\n", "----<<宿屋【幸福来店】>>----\n", kNight,
             "----------------------------\n"},
     .EventWord = &GameState::SheekEvents,

@@ -3,6 +3,7 @@
 // from the mysterious ore once リー has told of him.
 #include "core/catalogue.h"
 #include "core/console_io.h"
+#include "places/miria_son_shops.h"
 #include "places/town.h"
 #include "places/towns.h"
 #include "story/scenes.h"
@@ -80,29 +81,6 @@ constexpr TownResident kResidents[] = {
     {"3] 格闘家のリーと話す\n", nullptr, TalkLee},
 };
 
-constexpr ShopOffer kWeapons[] = {
-    {"1] エクスカリバー(6)  8000Gold\n", Goods(WeaponId::Excalibur), 8000},
-    {"2] 竜王の剣(5)　 　  10000Gold\n", Goods(WeaponId::DragonKingSword), 10000},
-};
-constexpr ShopOffer kArmors[] = {
-    {"1] 皇帝の鎧　　8000Gold\n", Goods(ArmorId::EmperorArmor), 8000},
-    {"2] 竜王の鎧　　9000Gold\n", Goods(ArmorId::DragonKingArmor), 9000},
-    {"3] 皇帝の盾 　 4500Gold\n", Goods(ShieldId::EmperorShield), 4500},
-    {"4] 竜王の盾  　5200Gold\n", Goods(ShieldId::DragonKingShield), 5200},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　600Gold\n", Goods(ItemId::AngelTear), 600},
-    {"2] 気力の壷　　　　800Gold\n", Goods(ItemId::SpiritPot), 800},
-    {"3] リターンリング　900Gold\n", Goods(ItemId::ReturnRing), 900},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] 天魔閃光剣      15000Gold\n", Goods(CrystalId::HeavenFlashSword), 15000},
-    {"2] スピードアップ   5000Gold\n", Goods(CrystalId::SpeedUp), 5000},
-    {"3] HPアップ         1500Gold\n", Goods(CrystalId::HpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　700Gold\n", kOneNight, 700},
-};
 
 constexpr TownDef kSon{
     .Scene = SceneId::Son,
@@ -113,15 +91,15 @@ constexpr TownDef kSon{
     .HubFooter = kHubFooter31,
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextB,
-    .WeaponShop = {"武器屋のオヤジ：「買ってくか？」\n\n", "-------<<武器屋【呑気】>>-------\n", kWeapons,
+    .WeaponShop = {"武器屋のオヤジ：「買ってくか？」\n\n", "-------<<武器屋【呑気】>>-------\n", kMiriaSonWeapons,
                    "--------------------------------\n"},
-    .ArmorShop = {"防具屋の若者：「買います？」\n\n", "------<<防具屋【炎舞】>>------\n", kArmors,
+    .ArmorShop = {"防具屋の若者：「買います？」\n\n", "------<<防具屋【炎舞】>>------\n", kMiriaSonArmors,
                   "------------------------------\n"},
-    .ItemShop = {"道具屋のオバサン：「ご入用ですか？」\n", "----<<道具屋【一攫千金】>>----\n", kItems,
+    .ItemShop = {"道具屋のオバサン：「ご入用ですか？」\n", "----<<道具屋【一攫千金】>>----\n", kMiriaSonItems,
                  "------------------------------\n"},
-    .CrystalShop = {"クリスタル屋のお姉さん：「あら、お客さん？」\n", "-----<<クリスタル屋【妖艶】>>-----\n", kCrystals,
+    .CrystalShop = {"クリスタル屋のお姉さん：「あら、お客さん？」\n", "-----<<クリスタル屋【妖艶】>>-----\n", kMiriaSonCrystals,
                     "----------------------------------\n"},
-    .Inn = {"宿屋の主人：「お泊りですか？」\n", "---<<宿屋【苑園荘】>>---\n", kNight, "------------------------\n"},
+    .Inn = {"宿屋の主人：「お泊りですか？」\n", "---<<宿屋【苑園荘】>>---\n", kMiriaSonNight, "------------------------\n"},
     .EventWord = &GameState::SonEvents,
 };
 

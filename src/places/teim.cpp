@@ -5,6 +5,8 @@
 
 #include "core/console_io.h"
 #include "core/main_loop.h"
+#include "places/galia_shops.h"
+#include "places/mints_shops.h"
 #include "places/town.h"
 #include "places/towns.h"
 
@@ -171,26 +173,6 @@ constexpr TownResident kResidents[] = {
     {"3] 海を眺めるのが好きなデニスと話す\n", nullptr, TalkDennis},
 };
 
-constexpr ShopOffer kWeapons[] = {
-    {"1] バトルアクス(2)  　200Gold\n", Goods(WeaponId::BattleAxe), 200},
-    {"2] 蒼竜刀(1)  　　　　300Gold\n", Goods(WeaponId::AzureDragonBlade), 300},
-};
-constexpr ShopOffer kArmors[] = {
-    {"1] アイアンアーマー　280Gold\n", Goods(ArmorId::IronArmor), 280},
-    {"2] 大地の鎧　　　　　350Gold\n", Goods(ArmorId::EarthArmor), 350},
-    {"3] アイアンシールド　150Gold\n", Goods(ShieldId::IronShield), 150},
-    {"4] ファイアウォール　200Gold\n", Goods(ShieldId::FireWall), 200},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　 50Gold\n", Goods(ItemId::AngelTear), 50},
-    {"2] 気力の壷　　　　 80Gold\n", Goods(ItemId::SpiritPot), 80},
-    {"3] リターンリング　100Gold\n", Goods(ItemId::ReturnRing), 100},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] 突撃　　　　 　 　　 400Gold\n", Goods(CrystalId::Charge), 400},
-    {"2] パワーアップ　　　　1000Gold\n", Goods(CrystalId::PowerUp), 1000},
-    {"3] ディフェンスアップ　1000Gold\n", Goods(CrystalId::DefenseUp), 1000},
-};
 constexpr ShopOffer kNight[] = {
     {"1] 泊まる　70Gold\n", kOneNight, 70},
 };
@@ -206,13 +188,13 @@ constexpr TownDef kTeim{
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextA,
     .WeaponShop = {"武器屋のオヤジ：「きっとあなたにピッタリの武器が見つかりますよ。」\n\n",
-                   "-----<<武器屋【新鋭隊希望】>>-----\n", kWeapons, "----------------------------------\n"},
+                   "-----<<武器屋【新鋭隊希望】>>-----\n", kGaliaWeapons, "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「きっとあなたにピッタリの防具が見つかりますよ。」\n\n",
-                  "-------<<防具屋【守護神】>>-------\n", kArmors, "----------------------------------\n"},
-    .ItemShop = {"道具屋のオバサン：「道具は冒険の基本だよ。」\n", "-----<<道具屋【慰安旅行】>>-----\n", kItems,
+                  "-------<<防具屋【守護神】>>-------\n", kGaliaArmors, "----------------------------------\n"},
+    .ItemShop = {"道具屋のオバサン：「道具は冒険の基本だよ。」\n", "-----<<道具屋【慰安旅行】>>-----\n", kMintsItems,
                  "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「これからクリスタルが必要になるわ。」\n",
-                    "---<<クリスタル屋【不思議の国】>>---\n", kCrystals, "------------------------------------\n"},
+                    "---<<クリスタル屋【不思議の国】>>---\n", kGaliaCrystals, "------------------------------------\n"},
     .Inn = {"宿屋の主人：「冒険はゆっくり休んでからどうぞ。」\n", "----<<宿屋【安全祈願】>>----\n", kNight,
             "----------------------------\n"},
     .EventWord = &GameState::TeimEvents,

@@ -5,6 +5,7 @@
 #include "core/main_loop.h"
 #include "places/town.h"
 #include "places/towns.h"
+#include "places/tristan_kaku_shops.h"
 #include "story/scenes.h"
 
 namespace lambert {
@@ -62,19 +63,6 @@ constexpr ShopOffer kArmors[] = {
     {"3] ジルコンシールド 1300Gold\n", Goods(ShieldId::ZirconShield), 1300},
     {"4] オリハルコンの盾 1650Gold\n", Goods(ShieldId::OrichalcumShield), 1650},
 };
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　300Gold\n", Goods(ItemId::AngelTear), 300},
-    {"2] 気力の壷　　　　500Gold\n", Goods(ItemId::SpiritPot), 500},
-    {"3] リターンリング　600Gold\n", Goods(ItemId::ReturnRing), 600},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] スコープ　　　\t1100Gold\n", Goods(CrystalId::Scope), 1100},
-    {"2] HPアップ　　　\t1500Gold\n", Goods(CrystalId::HpUp), 1500},
-    {"3] WPアップ　　　\t1500Gold\n", Goods(CrystalId::WpUp), 1500},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　400Gold\n", kOneNight, 400},
-};
 
 constexpr const char* kFooter34 = "----------------------------------\n";
 
@@ -91,11 +79,11 @@ constexpr TownDef kTristan{
                    kWeapons, kFooter34},
     .ArmorShop = {"防具屋の若者：「トリスタンと言えば防具。防具と言えばトリスタンです。」\n\n",
                   "------<<防具屋【四面楚歌】>>------\n", kArmors, kFooter34},
-    .ItemShop = {"道具屋のオバサン：「ご入用ですか？」\n", "------<<道具屋【吉日生活】>>------\n", kItems,
+    .ItemShop = {"道具屋のオバサン：「ご入用ですか？」\n", "------<<道具屋【吉日生活】>>------\n", kTristanKakuItems,
                  "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「どんなクリスタルが必要？」\n", "---<<クリスタル屋【馬耳東風】>>---\n",
-                    kCrystals, kFooter34},
-    .Inn = {"宿屋の主人：「ゆっくり休んでいきな。」\n", "-----<<宿屋【流浪人】>>-----\n", kNight,
+                    kTristanKakuCrystals, kFooter34},
+    .Inn = {"宿屋の主人：「ゆっくり休んでいきな。」\n", "-----<<宿屋【流浪人】>>-----\n", kTristanKakuNight,
             "----------------------------\n"},
     .EventWord = &GameState::TristanEvents,
 };

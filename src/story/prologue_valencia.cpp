@@ -2,6 +2,7 @@
 // once, then the town below the palace with its shops and inn until the hero goes to the palace,
 // where the crown prince sends him against the revolutionary army.
 #include "core/console_io.h"
+#include "places/mints_shops.h"
 #include "places/town.h"
 #include "story/prologue.h"
 #include "story/story.h"
@@ -79,29 +80,6 @@ constexpr TownResident kResidents[] = {
     {"3] 流れ者のジニーと話す\n", nullptr, TalkJinny},
 };
 
-constexpr ShopOffer kWeapons[] = {
-    {"1] ロングソード(1)　　100Gold\n", Goods(WeaponId::LongSword), 100},
-    {"2] バトルアクス(2)  　200Gold\n", Goods(WeaponId::BattleAxe), 200},
-};
-constexpr ShopOffer kArmors[] = {
-    {"1] スチールアーマー　150Gold\n", Goods(ArmorId::SteelArmor), 150},
-    {"2] アイアンアーマー　280Gold\n", Goods(ArmorId::IronArmor), 280},
-    {"3] スチールシールド   80Gold\n", Goods(ShieldId::SteelShield), 80},
-    {"4] アイアンシールド　150Gold\n", Goods(ShieldId::IronShield), 150},
-};
-constexpr ShopOffer kItems[] = {
-    {"1] 天使の涙　　　　 50Gold\n", Goods(ItemId::AngelTear), 50},
-    {"2] 気力の壷　　　　 80Gold\n", Goods(ItemId::SpiritPot), 80},
-    {"3] リターンリング　100Gold\n", Goods(ItemId::ReturnRing), 100},
-};
-constexpr ShopOffer kCrystals[] = {
-    {"1] ヒール　　　　 　　　200Gold\n", Goods(CrystalId::Heal), 200},
-    {"2] パワーアップ　　　　1000Gold\n", Goods(CrystalId::PowerUp), 1000},
-    {"3] ディフェンスアップ　1000Gold\n", Goods(CrystalId::DefenseUp), 1000},
-};
-constexpr ShopOffer kNight[] = {
-    {"1] 泊まる　50Gold\n", kOneNight, 50},
-};
 
 // No scene number (a save here holds scene 0), no roads, and no gold clamp at the top of the hub.
 constexpr TownDef kCapital{
@@ -114,14 +92,14 @@ constexpr TownDef kCapital{
     .Residents = kResidents,
     .TalkInvalidText = kTalkInvalidTextA,
     .WeaponShop = {"武器屋のオヤジ：「きっとあなたにピッタリの武器が見つかりますよ。」\n\n",
-                   "------<<武器屋【天下無双】>>------\n", kWeapons, "----------------------------------\n"},
+                   "------<<武器屋【天下無双】>>------\n", kMintsWeapons, "----------------------------------\n"},
     .ArmorShop = {"防具屋の若者：「きっとあなたにピッタリの防具が見つかりますよ。」\n\n",
-                  "--------<<防具屋【鉄壁】>>--------\n", kArmors, "----------------------------------\n"},
-    .ItemShop = {"道具屋のオバサン：「道具は冒険の基本だよ。」\n", "------<<道具屋【満腹屋】>>------\n", kItems,
+                  "--------<<防具屋【鉄壁】>>--------\n", kMintsArmors, "----------------------------------\n"},
+    .ItemShop = {"道具屋のオバサン：「道具は冒険の基本だよ。」\n", "------<<道具屋【満腹屋】>>------\n", kMintsItems,
                  "--------------------------------\n"},
     .CrystalShop = {"クリスタル屋のお姉さん：「これからクリスタルが必要になるわ。」\n",
-                    "---<<クリスタル屋【摩訶不思議】>>---\n", kCrystals, "------------------------------------\n"},
-    .Inn = {"宿屋の主人：「冒険はゆっくり休んでからどうぞ。」\n", "-----<<宿屋【安息亭】>>-----\n", kNight,
+                    "---<<クリスタル屋【摩訶不思議】>>---\n", kMintsCrystals, "------------------------------------\n"},
+    .Inn = {"宿屋の主人：「冒険はゆっくり休んでからどうぞ。」\n", "-----<<宿屋【安息亭】>>-----\n", kMintsNight,
             "----------------------------\n"},
     .ServiceLines = kServiceLines,
     .SaveLine = "0] ゲームをセーブする\n",
