@@ -120,18 +120,31 @@ void ShowInvalidNumber(Game& g, int lineBreaks) { PrintAndWait(g, kInvalidNumber
 
 void ShowInvalidNumberTalk(Game& g) { PrintAndWait(g, kInvalidNumberTalkText, 2); }
 
-void SayLine(Game& g, std::string_view speaker, std::initializer_list<std::string_view> lines, int lineBreaks,
-             SayLayout layout) {
+void SaySpeech(Game& g, std::string_view speaker, std::string_view quote, int lineBreaks,
+               const SpeechStyle& style) {
     std::string text(speaker);
-    text += layout == SayLayout::Labelled ? "：\n 「" : "：「";
-    bool first = true;
-    for (std::string_view l : lines) {
-        if (!first) text += "\n　 ";
-        text += l;
-        first = false;
+    text += style.AfterName;
+    text += style.Opening;
+    for (char c : quote) {
+        if (c == '\n')
+            text += style.Continuation;
+        else
+            text += c;
     }
     text += "」 [▼]";
     PrintAndWait(g, text, lineBreaks);
+}
+
+void SayLine(Game& g, std::string_view speaker, std::initializer_list<std::string_view> lines, int lineBreaks,
+             SayLayout layout) {
+    std::string quote;
+    bool first = true;
+    for (std::string_view l : lines) {
+        if (!first) quote += '\n';
+        quote += l;
+        first = false;
+    }
+    SaySpeech(g, speaker, quote, lineBreaks, layout == SayLayout::Labelled ? kSpeech : kSpeechOneLine);
 }
 
 void QuitGame(Game& g) {

@@ -40,12 +40,35 @@ void ShowInvalidNumber(Game& g, int lineBreaks = 2);
 // The talk menus' own form of it.
 void ShowInvalidNumberTalk(Game& g);
 
+// How a speech is laid out: what follows the name, what opens the quote, what starts each
+// further printed line of it.
+struct SpeechStyle {
+    std::string_view AfterName;
+    std::string_view Opening;
+    std::string_view Continuation;
+};
+// "name：\n 「line\n　 line」 [▼]", the common form.
+inline constexpr SpeechStyle kSpeech{"：\n", " 「", "\n　 "};
+// The name alone on its line.
+inline constexpr SpeechStyle kSpeechNameOnly{"\n", " 「", "\n　 "};
+// A full-width space before the opening 「.
+inline constexpr SpeechStyle kSpeechWideOpening{"：\n", "　「", "\n　 "};
+// Further lines begin with the half-width space first.
+inline constexpr SpeechStyle kSpeechNarrowIndent{"：\n", " 「", "\n 　"};
+// Shopkeepers: "name：「line」 [▼]".
+inline constexpr SpeechStyle kSpeechOneLine{"：", "「", "\n　 "};
+
+// Prints one speech in the given style, the pause and the line breaks. Each "\n" of the quote
+// starts a further printed line.
+void SaySpeech(Game& g, std::string_view speaker, std::string_view quote, int lineBreaks = 2,
+               const SpeechStyle& style = kSpeech);
+
 enum class SayLayout {
-    Labelled,  // "name：\n 「line」 [▼]"
-    OneLine,   // shopkeepers: "name：「line」 [▼]"
+    Labelled,  // kSpeech
+    OneLine,   // kSpeechOneLine
 };
 
-// One speech. Each further line starts with the ideographic space and a space.
+// One speech given line by line (no line holds a "\n"): SaySpeech with the lines as its quote.
 void SayLine(Game& g, std::string_view speaker, std::initializer_list<std::string_view> lines,
              int lineBreaks = 2, SayLayout layout = SayLayout::Labelled);
 

@@ -70,15 +70,12 @@ void AskQuestion(Game& g, const Question& q) {
 }  // namespace
 
 void RunNewGameQuestionnaire(Game& g) {
-    PrintAndWait(g,
-                 "セイファート：\n"
-                 " 「私はこの星の守護神、セイファート。\n"
-                 "　 これからあなたの資質を見極めます。\n"
-                 "　 私の問いに答えてください。」 [▼]",
-                 2);
+    SaySpeech(g, "セイファート",
+              "私はこの星の守護神、セイファート。\n"
+              "これからあなたの資質を見極めます。\n"
+              "私の問いに答えてください。");
     for (const Question& q : kQuestions) AskQuestion(g, q);
-    Print(g, "セイファート：\n");
-    PrintAndWait(g, "　「あなたの資質は見極めました。さぁ、旅立つのです。」 [▼]", 3);
+    SaySpeech(g, "セイファート", "あなたの資質は見極めました。さぁ、旅立つのです。", 3, kSpeechWideOpening);
     g.state.StoryProgress = 1;
     SaveGame(g);
 }

@@ -112,13 +112,11 @@ constexpr DungeonDef kAncientForest{
 // so the room always reaches its menu.
 bool OpenRift(Game& g) {
     if (g.state.GameCleared == 0) {
-        Print(g, "ランベルト\n");
-        PrintAndWait(g, " 「なんだか、ここは嫌な感じがするな・・・。」 [▼]");
+        SaySpeech(g, "ランベルト", "なんだか、ここは嫌な感じがするな・・・。", 2, kSpeechNameOnly);
         return true;
     }
     if (g.state.BlackMonsterDefeated == 0) {
-        Print(g, "黒き魔物\n");
-        PrintAndWait(g, " 「千年の時を経て、我は再び蘇った・・・。」 [▼]");
+        SaySpeech(g, "黒き魔物", "千年の時を経て、我は再び蘇った・・・。", 2, kSpeechNameOnly);
         LoadMonster(g, MonsterId::BlackMonster);
         RunBattle(g);
         if (g.flags.GameOver != 0) return false;

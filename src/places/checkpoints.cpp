@@ -98,8 +98,7 @@ void RunCheckpoint(Game& g, const CheckpointDef& c) {
     while (g.flags.LeaveScene == 0) {
         bool open = IsOpen(g, c);
         if (c.GuardWhen == nullptr || g.state.*(c.GuardWhen) == 1) {
-            Print(g, "衛兵：\n");
-            PrintAndWait(g, open ? " 「現在は通行可能です。」 [▼]" : " 「現在は通行は許可されていません。」 [▼]");
+            SaySpeech(g, "衛兵", open ? "現在は通行可能です。" : "現在は通行は許可されていません。");
         }
         Print(g, open ? c.OpenBanner : OrOpen(c.ClosedBanner, c.OpenBanner));
         Print(g, "1] ステータスを見る\n");

@@ -42,10 +42,10 @@ void TalkTam(Game& g) { SayLine(g, "タム", {"帝国では今カードゲーム
 
 void TalkSeiya(Game& g) {
     // The second line opens with a blank before the ideographic space, unlike other speeches.
-    Print(g, "セイヤ：\n");
-    PrintAndWait(g,
-                 " 「この町から北西に行ったところに【パリスの関所】があって、そこから\n"
-                 " 　連邦領に行けるよ。今は関所を自由に通れるよ。」 [▼]");
+    SaySpeech(g, "セイヤ",
+              "この町から北西に行ったところに【パリスの関所】があって、そこから\n"
+              "連邦領に行けるよ。今は関所を自由に通れるよ。",
+              2, kSpeechNarrowIndent);
     MarkEventDone(g.state.SheekEvents, kToldOfParis);
 }
 

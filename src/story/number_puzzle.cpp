@@ -2,6 +2,7 @@
 // within 8 seconds win him for the liberation army. Every way out sets the talk menu's leave flag,
 // so the player is back at Son's hub afterwards.
 #include <cstdint>
+#include <string>
 
 #include "core/console_io.h"
 #include "places/companions.h"
@@ -36,9 +37,7 @@ void PlayGame(Game& g) {
     }
     const int64_t elapsed = g.clock.NowSeconds() - start;
 
-    Printf(g, "キム：\n 「記録は。。。 %lld 秒でした！」 [▼]", static_cast<long long>(elapsed));
-    WaitForEnter(g);
-    PrintLineBreaks(g, 2);
+    SaySpeech(g, "キム", "記録は。。。 " + std::to_string(elapsed) + " 秒でした！");
 
     // A clock set back during the game gives no record at all.
     if (elapsed >= 0 && elapsed <= kRecordToBeat) {

@@ -1,7 +1,5 @@
 #include "story/story.h"
 
-#include <string>
-
 #include "battle/battle.h"
 #include "core/console_io.h"
 #include "story/war_battle.h"
@@ -74,21 +72,6 @@ const StoryAnswer* FindAnswer(const StoryQuestion& q, int choice) {
 }
 
 }  // namespace
-
-void SaySpeech(Game& g, std::string_view speaker, std::string_view quote, int lineBreaks,
-               const SpeechStyle& style) {
-    std::string text(speaker);
-    text += style.AfterName;
-    text += style.Opening;
-    for (char c : quote) {
-        if (c == '\n')
-            text += style.Continuation;
-        else
-            text += c;
-    }
-    text += "」 [▼]";
-    PrintAndWait(g, text, lineBreaks);
-}
 
 bool PlayStoryBeats(Game& g, std::span<const StoryBeat> beats) {
     for (const StoryBeat& beat : beats)

@@ -24,26 +24,11 @@
 #include <string_view>
 
 #include "battle/bestiary.h"
+#include "core/console_io.h"
 #include "core/game.h"
 #include "places/companions.h"
 
 namespace lambert {
-
-// How a speech is laid out: what follows the name, what opens the quote, what starts each
-// further printed line of it.
-struct SpeechStyle {
-    std::string_view AfterName;
-    std::string_view Opening;
-    std::string_view Continuation;
-};
-// "name：\n 「line\n　 line」 [▼]", the common form.
-inline constexpr SpeechStyle kSpeech{"：\n", " 「", "\n　 "};
-// The name alone on its line.
-inline constexpr SpeechStyle kSpeechNameOnly{"\n", " 「", "\n　 "};
-// A full-width space before the opening 「.
-inline constexpr SpeechStyle kSpeechWideOpening{"：\n", "　「", "\n　 "};
-// Further lines begin with the half-width space first.
-inline constexpr SpeechStyle kSpeechNarrowIndent{"：\n", " 「", "\n 　"};
 
 enum class StoryBeatKind : int16_t {
     Line,       // a speech, then the pause
@@ -128,10 +113,6 @@ bool PlayStoryBeats(Game& g, std::span<const StoryBeat> beats);
 
 // Asks a question until an answer closes it; false when a fight in an answer was lost.
 bool AskStoryQuestion(Game& g, const StoryQuestion& question);
-
-// Prints one speech in the given style, the pause and the line breaks.
-void SaySpeech(Game& g, std::string_view speaker, std::string_view quote, int lineBreaks = 2,
-               const SpeechStyle& style = kSpeech);
 
 // Beat makers for the scene records.
 constexpr StoryBeat Say(std::string_view speaker, std::string_view quote, int16_t breaks = 2,
