@@ -42,7 +42,6 @@ constexpr TownResident kResidents[] = {
     {"3] 洗濯屋のアリスと話す\n", &GameState::AliceJoined, TalkAlice},
 };
 
-
 constexpr TownDef kArles{
     .Scene = SceneId::Arles,
     .Banner = "---------【アルルの町】----------\n",

@@ -103,7 +103,6 @@ constexpr TownResident kResidents[] = {
     {"3] 町と同じ名前のダオスと話す\n", &GameState::DaosJoined, TalkDaos},
 };
 
-
 constexpr TownDef kDaos{
     .Scene = SceneId::Daos,
     .Banner = "---------【ダオスの町】----------\n",

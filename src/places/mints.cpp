@@ -44,7 +44,6 @@ constexpr TownResident kResidents[] = {
     {"3] 動物好きなトニーと話す\n", nullptr, TalkTony},
 };
 
-
 constexpr TownDef kMints{
     .Scene = SceneId::Mints,
     .Banner = "---------【ミンツの町】----------\n",

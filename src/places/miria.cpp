@@ -47,7 +47,6 @@ constexpr TownResident kResidents[] = {
     {"3] 厚化粧のナタリーと話す\n", nullptr, TalkNatalie},
 };
 
-
 constexpr TownDef kMiria{
     .Scene = SceneId::Miria,
     .Banner = "--------【旧都ミリア】---------\n",

@@ -42,7 +42,6 @@ constexpr TownResident kResidents[] = {
     {kCalderonMarcusLine, &GameState::MarcusJoined, AskMarcusToJoin},
 };
 
-
 constexpr TownDef kRuinedCalderon{
     .Scene = SceneId::Calderon,
     .Banner = "-----【壊滅後のカルデロン市】------\n",

@@ -81,7 +81,6 @@ constexpr TownResident kResidents[] = {
     {"3] 格闘家のリーと話す\n", nullptr, TalkLee},
 };
 
-
 constexpr TownDef kSon{
     .Scene = SceneId::Son,
     .Banner = "--------【ソン自治区】---------\n",

@@ -80,7 +80,6 @@ constexpr TownResident kResidents[] = {
     {"3] 流れ者のジニーと話す\n", nullptr, TalkJinny},
 };
 
-
 // No scene number (a save here holds scene 0), no roads, and no gold clamp at the top of the hub.
 constexpr TownDef kCapital{
     .Scene = SceneId::None,
