@@ -50,22 +50,14 @@ void HandOverFluorite(Game& g) {
 }
 
 // Will the hero fetch it? Asked until 1 or 0 is typed; other numbers show the menu again.
+constexpr SelectMenu kFetchMenu{.Lines = kYesNoLines, .Choices = kYesNoChoices, .Invalid = InvalidChoice::Quiet};
+
 void AskYesNo(Game& g) {
-    g.flags.LeaveSubMenu = 0;
-    while (g.flags.LeaveSubMenu == 0) {
-        Print(g, "---【セレクトメニュー】---\n");
-        Print(g, "1] はい\n");
-        Print(g, "0] いいえ\n");
-        Print(g, "--------------------------\n");
-        ReadMenuChoice(g);
-        if (g.input.MenuChoice == 1) {
-            MarkEventDone(g.state.DaosEvents, kAccepted);
-            SayLine(g, "ダオス", {"それじゃ、よろしく頼むぜ。"});
-            g.flags.LeaveSubMenu = 1;
-        } else if (g.input.MenuChoice == 0) {
-            SayLine(g, "ダオス", {"気が変わったらいつでも声をかけてくれよ。"});
-            g.flags.LeaveSubMenu = 1;
-        }
+    if (AskSelectMenu(g, kFetchMenu) == 1) {
+        MarkEventDone(g.state.DaosEvents, kAccepted);
+        SayLine(g, "ダオス", {"それじゃ、よろしく頼むぜ。"});
+    } else {
+        SayLine(g, "ダオス", {"気が変わったらいつでも声をかけてくれよ。"});
     }
 }
 

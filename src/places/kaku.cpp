@@ -32,33 +32,25 @@ void RockLoses(Game& g) {
     RecruitCompanion(g, CompanionId::Rock, 3);
 }
 
+constexpr SelectMenu kChallengeMenu{.Lines = kYesNoLines, .Choices = kYesNoChoices};
+
 void TalkRock(Game& g) {
     SayLine(g, "ロック", {"ねえ、僕と石取りゲームで勝負しようよ。",
                          "もし君が勝ったら、何でも言うことを聞いてあげるよ。勝負する？"});
-    for (;;) {
-        Print(g, "---【セレクトメニュー】---\n1] はい\n0] いいえ\n--------------------------\n");
-        ReadMenuChoice(g);
-        // The game reads numbers of its own into MenuChoice: the answer is kept apart.
-        const int16_t answer = g.input.MenuChoice;
-        if (answer == 1) {
-            // Only a game played to its end can clear this.
-            g.stoneGame.OpponentWon = 1;
-            RunStoneGame(g);
-            if (g.stoneGame.OpponentWon == 0) {
-                RockLoses(g);
-            } else {
-                RockWins(g);
-            }
-            return;
+    if (AskSelectMenu(g, kChallengeMenu) == 1) {
+        // Only a game played to its end can clear this.
+        g.stoneGame.OpponentWon = 1;
+        RunStoneGame(g);
+        if (g.stoneGame.OpponentWon == 0) {
+            RockLoses(g);
+        } else {
+            RockWins(g);
         }
-        if (answer == 0) {
-            // This line has no closing bracket.
-            Print(g, "ロック：\n");
-            PrintAndWait(g, " 「勝負したくなったら、いつでも声をかけてよ。 [▼]");
-            return;
-        }
-        ShowInvalidNumber(g);
+        return;
     }
+    // This line has no closing bracket.
+    Print(g, "ロック：\n");
+    PrintAndWait(g, " 「勝負したくなったら、いつでも声をかけてよ。 [▼]");
 }
 
 void TalkMac(Game& g) {

@@ -38,19 +38,14 @@ constexpr ShopDef kInn{"宿屋の主人：「何にもないとこだけど、�
                        kNight, "----------------------------\n"};
 
 // クライブ's offer, asked until 1 or 0; any other number shows the menu again without a word.
+constexpr SelectMenu kOfferMenu{.Lines = kYesNoLines, .Choices = kYesNoChoices, .Invalid = InvalidChoice::Quiet};
+
 void CliveOffer(Game& g) {
     SayLine(g, "クライブ", {"お前、革命軍のランベルトだな？俺を革命軍に入れろ。"});
-    for (;;) {
-        Print(g, "---【セレクトメニュー】---\n1] はい\n0] いいえ\n--------------------------\n");
-        ReadMenuChoice(g);
-        if (g.input.MenuChoice == 1) {
-            RecruitCompanion(g, CompanionId::Clive, 3);
-            return;
-        }
-        if (g.input.MenuChoice == 0) {
-            SayLine(g, "クライブ", {"きっと後悔するぞ。"});
-            return;
-        }
+    if (AskSelectMenu(g, kOfferMenu) == 1) {
+        RecruitCompanion(g, CompanionId::Clive, 3);
+    } else {
+        SayLine(g, "クライブ", {"きっと後悔するぞ。"});
     }
 }
 
