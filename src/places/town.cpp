@@ -131,6 +131,11 @@ void RunTownTalk(Game& g, const TownDef& town) {
     }
 }
 
+void RestWithoutInn(Game& g) {
+    SaySpeech(g, "ランベルト", "少し休憩していこう。", 2, kSpeechNameOnly);
+    RestoreHpWp(g);
+}
+
 int16_t AskSelectMenu(Game& g, const SelectMenu& menu) {
     for (;;) {
         Print(g, menu.Lines);

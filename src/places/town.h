@@ -150,6 +150,10 @@ void RunTown(Game& g, const TownDef& town);
 // The talk menu on LoopFlags.LeaveMenu; returns to the hub.
 void RunTownTalk(Game& g, const TownDef& town);
 
+// The free rest of the places that keep no inn (the rebels' base, the castle town of the
+// capital): the hero's word, then HP and WP back.
+void RestWithoutInn(Game& g);
+
 // A place's small select menu (a yes/no question, a bet, a guess), shown until one of its
 // numbers is typed.
 enum class InvalidChoice : uint8_t {

@@ -9,11 +9,6 @@ namespace lambert {
 
 namespace {
 
-void Rest(Game& g) {
-    SaySpeech(g, "ランベルト", "少し休憩していこう。", 2, kSpeechNameOnly);
-    RestoreHpWp(g);
-}
-
 constexpr StoryBeat kNotYet[] = {
     Say("マッシュ", "では、準備ができたら話かけてください。"),
 };
@@ -36,7 +31,7 @@ constexpr TownHubLine kServiceLines[] = {
 };
 
 constexpr TownHubLine kHubLines[] = {
-    {2, "2] 休憩する\n", kAlways, RunStep(Rest)},
+    {2, "2] 休憩する\n", kAlways, RunStep(RestWithoutInn)},
     {3, "3] マッシュに話しかける\n", kAlways, RunStep(TalkToMash)},
     {4, "4] ミンツの町に向かう\n", kAlways, GoByRoad(RouteId::ValenciaMints, RouteEnd::A)},
 };

@@ -5,6 +5,7 @@
 #include "core/console_io.h"
 #include "core/save.h"
 #include "core/status.h"
+#include "places/town.h"
 #include "story/scenes.h"
 #include "story/story.h"
 
@@ -72,11 +73,6 @@ void Talk(Game& g) {
     }
 }
 
-void Rest(Game& g) {
-    SaySpeech(g, "ランベルト", "少し休憩していこう。", 2, kSpeechNameOnly);
-    RestoreHpWp(g);
-}
-
 void TakeBoatToTeim(Game& g) {
     SaySpeech(g, "アレン", "それじゃ、テイムに行くぞ。");
     g.flags.LeaveScene = 1;
@@ -105,7 +101,7 @@ void RunRebelBase(Game& g) {
                 Talk(g);
                 break;
             case 3:
-                Rest(g);
+                RestWithoutInn(g);
                 break;
             case 4:
                 TakeBoatToTeim(g);
