@@ -112,16 +112,22 @@ void RollEncounter(Game& g, const DungeonDef& def, const DungeonRoom& room) {
     }
 }
 
+// A guardian's or a boss's fight between its speeches, then the reward; false when it was lost.
+bool FightAndReward(Game& g, const DungeonDef& def, const RoomEvent& event) {
+    PlaySpeech(g, event.Before);
+    Fight(g, def, event.Boss);
+    if (g.flags.GameOver != 0) return false;
+    PlaySpeech(g, event.After);
+    if (event.Reward != nullptr) event.Reward(g);
+    return true;
+}
+
 // Plays the room's event; answers whether the room's menu follows in this pass.
 bool PlayEvent(Game& g, const DungeonDef& def, const RoomEvent& event) {
     switch (event.Kind) {
         case RoomEventKind::GuardedTreasure:
             if (IsFlagDone(g, event.DoneFlag)) return true;
-            PlaySpeech(g, event.Before);
-            Fight(g, def, event.Boss);
-            if (g.flags.GameOver != 0) return false;
-            PlaySpeech(g, event.After);
-            if (event.Reward != nullptr) event.Reward(g);
+            if (!FightAndReward(g, def, event)) return false;
             MarkFlagDone(g, event.DoneFlag);
             return true;
         case RoomEventKind::RecruitOnEntry:
@@ -130,12 +136,7 @@ bool PlayEvent(Game& g, const DungeonDef& def, const RoomEvent& event) {
             RecruitCompanion(g, event.Companion, 3);
             return false;
         case RoomEventKind::DungeonBoss:
-            PlaySpeech(g, event.Before);
-            Fight(g, def, event.Boss);
-            if (g.flags.GameOver != 0) return false;
-            PlaySpeech(g, event.After);
-            if (event.Reward != nullptr) event.Reward(g);
-            g.flags.LeaveScene = 1;
+            if (FightAndReward(g, def, event)) g.flags.LeaveScene = 1;
             return false;
         case RoomEventKind::Custom:
             return event.Handler != nullptr ? event.Handler(g) : true;
