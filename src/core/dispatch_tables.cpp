@@ -74,21 +74,21 @@ constexpr std::array<PlaceFunction, kSceneCount + 1> kScenes = {
     DungeonTowerOfRevenge,  // 20
     CheckpointKirov,  // 21
     VillageNameless,  // 22
-    nullptr,  // 23 TownSiria
-    nullptr,  // 24 TownGaiaKnightCity
-    nullptr,  // 25 DungeonElfForest
-    nullptr,  // 26 TownNagisaan
-    nullptr,  // 27 DungeonDwarfCave
-    nullptr,  // 28 TownTenroukaku
-    nullptr,  // 29 TownMiria
-    nullptr,  // 30 DungeonEarthCave
-    nullptr,  // 31 DungeonAncientForest
-    nullptr,  // 32 DungeonGolgothaHill
+    TownSiria,  // 23
+    TownGaiaKnightCity,  // 24
+    DungeonElfForest,  // 25
+    TownNagisaan,  // 26
+    DungeonDwarfCave,  // 27
+    TownTenroukaku,  // 28
+    TownMiria,  // 29
+    DungeonEarthCave,  // 30
+    DungeonAncientForest,  // 31
+    DungeonGolgothaHill,  // 32
     CheckpointKoryumon,  // 33
-    nullptr,  // 34 TownSon
-    nullptr,  // 35 DungeonMountHakutei
-    nullptr,  // 36 VillageValenciaCastleTown
-    nullptr,  // 37 DungeonValenciaPalace
+    TownSon,  // 34
+    DungeonMountHakutei,  // 35
+    VillageValenciaCastleTown,  // 36
+    DungeonValenciaPalace,  // 37
 };
 
 // Scene 9 once the city has fallen (story progress above 7).

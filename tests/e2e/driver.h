@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,23 @@ public:
     }
     // The last part of the output, in UTF-8, for failure messages.
     std::string OutputTail() const { return Tail(); }
+    // Waits until the game waits for input (its output ends in the pause mark or the input prompt)
+    // and returns, in UTF-8, what it printed after what was already matched; nothing when the game
+    // ended or went quiet first.
+    std::optional<std::string> NextScreen(int seconds = 10) {
+        std::string pause, prompt;
+        EncodeCp932("[▼]", pause);
+        EncodeCp932("Input Number>>", prompt);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (;;) {
+            if (output_.size() > matched_ && (output_.ends_with(pause) || output_.ends_with(prompt))) {
+                std::string screen = ToUtf8(output_.substr(matched_));
+                matched_ = output_.size();
+                return screen;
+            }
+            if (!ReadSome(deadline)) return std::nullopt;
+        }
+    }
     // Types one line.
     void Type(const std::string& line) {
         std::string l = line + "\n";
@@ -148,10 +166,9 @@ private:
         output_.append(buf, static_cast<std::size_t>(n));
         return true;
     }
-    std::string Tail() const {
-        std::string tail = output_.substr(output_.size() > 1500 ? output_.size() - 1500 : 0);
-        // Shift-JIS back to UTF-8 for the message, best effort.
-        std::string utf8;
+    std::string Tail() const { return ToUtf8(output_.substr(output_.size() > 1500 ? output_.size() - 1500 : 0)); }
+    // Shift-JIS back to UTF-8, best effort.
+    static std::string ToUtf8(std::string tail) {
         iconv_t cd = iconv_open("UTF-8", "CP932");
         if (cd == reinterpret_cast<iconv_t>(-1)) return tail;
         char* src = tail.data();
