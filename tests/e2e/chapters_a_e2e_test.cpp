@@ -312,11 +312,11 @@ TEST_F(ChapterSaves, EachOpensTheGameOnItsPlace) {
     }
 }
 
-// Every road number and every scene number of a place built so far runs from the main loop's
-// tables: each scene opens on its own place's screen.
+// Every road number 1..34 and every scene number 1..37 runs from the main loop's tables: each
+// scene opens on its own place's screen (scene 9 on the city or its ruins, by the progress).
 class MainLoopTables : public testing::GameFixture {};
 
-TEST_F(MainLoopTables, EveryRoadAndEveryBuiltPlaceIsReached) {
+TEST_F(MainLoopTables, EveryRoadAndEveryPlaceIsReached) {
     for (int road = 1; road <= kRouteCount; ++road) EXPECT_NE(FindRouteFunction(road), nullptr) << "road " << road;
 
     struct Case {
@@ -324,7 +324,7 @@ TEST_F(MainLoopTables, EveryRoadAndEveryBuiltPlaceIsReached) {
         int16_t Progress;
         const char* Opening;
     };
-    const Case kBuilt[] = {
+    const Case kScenes[] = {
         {1, 4, "---------【ミンツの町】----------\n"},
         {2, 4, "---------【港町テイム】----------\n"},
         {3, 4, "---<<テイル湖の古城【1F：船着場】>>---\n"},
@@ -348,9 +348,23 @@ TEST_F(MainLoopTables, EveryRoadAndEveryBuiltPlaceIsReached) {
         {20, 8, "---<<復讐の塔【1F：入口】>>---\n"},
         {21, 12, "-----【キーロフの関所】------\n"},
         {22, 8, "---------【名も無き村】----------\n"},
+        {23, 11, "---------【シリアの町】----------\n"},
+        {24, 11, "-------【ガイア騎士団市】--------\n"},
+        {25, 11, "----<<エルフの森【入口】>>----\n"},
+        {26, 12, "---------【渚庵の町】----------\n"},
+        {27, 13, "---<<ドワーフの洞窟【浅奥：入口】>>---\n"},
+        {28, 12, "---------【天楼閣市】----------\n"},
+        {29, 15, "--------【旧都ミリア】---------\n"},
+        {30, 15, "---<<アースの洞窟【入口】>>---\n"},
+        {31, 15, "-----<<古の森【入口】>>-----\n"},
+        {32, 15, "---<<ゴルゴダの丘【入口】>>---\n"},
         {33, 15, "-----【虎龍門の関所】------\n"},
+        {34, 15, "--------【ソン自治区】---------\n"},
+        {35, 16, "---<<白帝山【入り口】>>---\n"},
+        {36, 16, "-----【バレンシア城下町】------\n"},
+        {37, 16, "---<<バレンシア王宮【1F：入口】>>---\n"},
     };
-    for (const Case& c : kBuilt) {
+    for (const Case& c : kScenes) {
         SCOPED_TRACE(c.Scene);
         g.state = GameState{};
         g.flags = LoopFlags{};
