@@ -73,6 +73,7 @@ TEST_F(ElfForest, ElioJoinsAtTheFirstVisitAndHisGrandfatherSpeaksAtTheNext) {
                                 kSettlementMenu + kEnrique + kSettlementMenuLast))
         << scene.substr(scene.size() - 200);
     EXPECT_EQ(Count(scene, " [▼]"), 25);
+    EXPECT_FALSE(Shown(scene, "\n　 "));  // every speech of the scene is one printed line
     EXPECT_FALSE(Shown(scene, "襲ってきた"));
     EXPECT_EQ(rng.Taken(), 9);
 

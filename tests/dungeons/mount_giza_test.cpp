@@ -61,6 +61,7 @@ TEST_F(MountGiza, CrowleyJoinsInHisHutAndTheMenuComesNextPass) {
                               kHutMenu))
         << out;
     EXPECT_EQ(out.find(kHutMenu), out.size() - kHutMenu.size());  // no menu in the pass that recruits
+    EXPECT_EQ(out.find("\n　 "), std::string::npos);  // every speech of the scene is one printed line
     EXPECT_EQ(g.state.CrowleyJoined, 1);
     EXPECT_EQ(g.state.ArmyTroops, 5500);
     EXPECT_EQ(g.state.CompanionCount, 7);
