@@ -201,8 +201,8 @@ private:
         if (Has(screen, "死んだ兵士が甦った。")) troops_ = std::min(warStart_, troops_ + warStart_ / 4);
         if (std::size_t at = screen.find("帝国軍の次の攻撃は【"); at != std::string::npos) {
             std::string_view kind = std::string_view(screen).substr(at + std::string_view("帝国軍の次の攻撃は【").size());
-            // The kind that loses least against the scouted one: charge beats bows, bows beat
-            // magic, magic beats a charge.
+            // The kind that answers the scouted one best (more damage dealt, fewer losses): bows
+            // answer a charge, magic answers bows, a charge answers magic.
             if (kind.starts_with("突撃")) counter_ = "2";
             if (kind.starts_with("弓攻撃")) counter_ = "3";
             if (kind.starts_with("魔法攻撃")) counter_ = "1";
@@ -287,7 +287,6 @@ protected:
 
     LoadedSave Save() const { return LoadedSave(dir.Path() / kSaveFileName); }
 
-
     testing::TempDir dir;
     std::optional<testing::GameDriver> game;
     std::optional<LatePlayer> player;
@@ -296,7 +295,7 @@ protected:
 constexpr const char* kBaseHub = "-------【テイル湖の古城】--------";
 
 TEST_F(LateChapters, TheLakeWarAndTheDuelWithLegardAllyTheKnightCity) {
-    Start(LateChapter::Siria11);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::Siria11));
     LatePlayer& p = *player;
     ASSERT_TRUE(p.Choose("---------【シリアの町】----------", "ガイア騎士団市に向かう"));
     ASSERT_TRUE(p.WalkRoad("シリア～ガイア間", RouteEnd::A, "騎士団市に"));
@@ -322,7 +321,7 @@ TEST_F(LateChapters, TheLakeWarAndTheDuelWithLegardAllyTheKnightCity) {
 }
 
 TEST_F(LateChapters, TenroukakuAsksForItsMayor) {
-    Start(LateChapter::Tenroukaku12);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::Tenroukaku12));
     LatePlayer& p = *player;
     ASSERT_TRUE(p.Choose("---------【天楼閣市】----------", "天楼閣市館に向かう"));
     ASSERT_TRUE(p.SaveAndQuit("---------【天楼閣市】----------"));
@@ -334,7 +333,7 @@ TEST_F(LateChapters, TenroukakuAsksForItsMayor) {
 }
 
 TEST_F(LateChapters, TheDwarfKingFallsAndTenroukakuSigns) {
-    Start(LateChapter::Tenroukaku13);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::Tenroukaku13));
     LatePlayer& p = *player;
     constexpr const char* kTenroukaku = "---------【天楼閣市】----------";
     constexpr const char* kNagisaan = "---------【渚庵の町】----------";
@@ -385,7 +384,7 @@ TEST_F(LateChapters, TheDwarfKingFallsAndTenroukakuSigns) {
 }
 
 TEST_F(LateChapters, ThePactWithSonAndThePalaceWarLeadToTheCastleTown) {
-    Start(LateChapter::Base15);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::Base15));
     LatePlayer& p = *player;
     constexpr const char* kMints = "---------【ミンツの町】----------";
     constexpr const char* kMiria = "--------【旧都ミリア】---------";
@@ -435,10 +434,9 @@ void StormThePalace(LatePlayer& p) {
 }
 
 TEST_F(LateChapters, FulbrightKilledEndsTheGameWithAClearedSave) {
-    Start(LateChapter::CastleTown16);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::CastleTown16));
     LatePlayer& p = *player;
-    StormThePalace(p);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StormThePalace(p));
     ASSERT_TRUE(p.Choose("＊：「セーブしますか？」 [▼]", "はい"));
     ASSERT_TRUE(p.PlayToEnd("データを保存しました [▼]"));
 
@@ -456,10 +454,9 @@ TEST_F(LateChapters, FulbrightKilledEndsTheGameWithAClearedSave) {
 }
 
 TEST_F(LateChapters, FulbrightSparedBringsTheDemonKingAndTheOtherEnding) {
-    Start(LateChapter::CastleTown16, {.SpareFulbright = true});
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::CastleTown16, {.SpareFulbright = true}));
     LatePlayer& p = *player;
-    StormThePalace(p);
-    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(StormThePalace(p));
     ASSERT_TRUE(p.Choose("＊：「セーブしますか？」 [▼]", "はい"));
     ASSERT_TRUE(p.PlayToEnd("データを保存しました [▼]"));
 
@@ -481,7 +478,7 @@ TEST_F(LateChapters, FulbrightSparedBringsTheDemonKingAndTheOtherEnding) {
 }
 
 TEST_F(LateChapters, ASaveInThePalaceResumesAtItsEntrance) {
-    Start(LateChapter::Palace16);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::Palace16));
     LatePlayer& p = *player;
     ASSERT_TRUE(p.Choose("---<<バレンシア王宮【1F：入口】>>---", "バレンシア城下町に行く"));
     ASSERT_TRUE(p.SaveAndQuit("-----【バレンシア城下町】------"));
@@ -491,7 +488,7 @@ TEST_F(LateChapters, ASaveInThePalaceResumesAtItsEntrance) {
 }
 
 TEST_F(LateChapters, AClearedGameMeetsTheBlackMonsterOnGolgothaHill) {
-    Start(LateChapter::ClearedGame);
+    ASSERT_NO_FATAL_FAILURE(Start(LateChapter::ClearedGame));
     LatePlayer& p = *player;
     constexpr const char* kMiria = "--------【旧都ミリア】---------";
     ASSERT_TRUE(p.Choose("-----【バレンシア城下町】------", "ミンツの町に向かう"));
