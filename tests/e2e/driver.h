@@ -83,6 +83,33 @@ public:
                        << "the game never showed: " << utf8 << "\n--- last output (UTF-8) ---\n" << Tail();
         }
     }
+    // Waits for the first of several texts to appear after what was already matched. Answers its
+    // index (the one that starts first in the output; on a tie the one listed first) and matches up
+    // to its end, or -1 when none showed in time. A text must not span a pause of the game: the
+    // pause would be matched on its own before the text is complete.
+    int ExpectAny(const std::vector<std::string>& utf8s, int seconds = 10) {
+        std::vector<std::string> sjis(utf8s.size());
+        for (std::size_t i = 0; i < utf8s.size(); ++i) EncodeCp932(utf8s[i], sjis[i]);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (;;) {
+            std::size_t best = std::string::npos;
+            int index = -1;
+            for (std::size_t i = 0; i < sjis.size(); ++i) {
+                std::size_t at = output_.find(sjis[i], matched_);
+                if (at != std::string::npos && (index < 0 || at < best)) {
+                    best = at;
+                    index = static_cast<int>(i);
+                }
+            }
+            if (index >= 0) {
+                matched_ = best + sjis[static_cast<std::size_t>(index)].size();
+                return index;
+            }
+            if (!ReadSome(deadline)) return -1;
+        }
+    }
+    // The last part of the output, in UTF-8, for failure messages.
+    std::string OutputTail() const { return Tail(); }
     // Waits until the game waits for input (its output ends in the pause mark or the input prompt)
     // and returns, in UTF-8, what it printed after what was already matched; nothing when the game
     // ended or went quiet first.
