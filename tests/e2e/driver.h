@@ -22,6 +22,16 @@ extern char** environ;
 
 namespace lambert::testing {
 
+// libfaketime from Debian's faketime package.
+inline std::string FakeTimeLibrary() {
+    for (const char* dir : {"/usr/lib/x86_64-linux-gnu/faketime", "/usr/lib/aarch64-linux-gnu/faketime",
+                            "/usr/lib/faketime", "/usr/local/lib/faketime"}) {
+        std::filesystem::path lib = std::filesystem::path(dir) / "libfaketime.so.1";
+        if (std::filesystem::exists(lib)) return lib.string();
+    }
+    return "libfaketime.so.1";
+}
+
 class GameDriver {
 public:
     // Starts the game in the folder; with a fixed time (faketime's "YYYY-MM-DD hh:mm:ss") the clock
@@ -41,14 +51,20 @@ public:
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-        std::vector<std::string> args;
-        if (!fixedTime.empty()) args = {"faketime", "-f", fixedTime};
-        args.push_back(LAMBERT_BINARY);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int rc = fixedTime.empty() ? posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ)
-                                   : posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        // A fixed time preloads libfaketime directly: its wrapper program keeps a named semaphore
+        // per process id, which a killed run leaves behind and a later run with that id trips on.
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+        if (!fixedTime.empty()) {
+            env.push_back("LD_PRELOAD=" + FakeTimeLibrary());
+            env.push_back("FAKETIME=" + fixedTime);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string binary = LAMBERT_BINARY;
+        char* argv[] = {binary.data(), nullptr};
+        int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv, envp.data());
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
         close(out[1]);
@@ -61,8 +77,12 @@ public:
         CloseInput();
         if (fromGame_ >= 0) close(fromGame_);
         if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+            // End of input ends the game by itself; a game that does not end is stopped.
+            for (int i = 0; i < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) usleep(10000);
+            if (kill(pid_, 0) == 0) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, nullptr, 0);
+            }
         }
     }
     bool Started() const { return pid_ > 0; }
