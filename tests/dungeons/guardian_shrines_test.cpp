@@ -9,14 +9,15 @@
 #include "dungeons/record_check.h"
 #include "story/story_fixture.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
+using testing::kPrompt;
+
 using testing::CountOf;
 using testing::GameFixture;
-
-const std::string kPrompt = "\nInput Number>>\n";
 
 struct Shrine {
     const char* name;

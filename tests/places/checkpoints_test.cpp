@@ -5,13 +5,15 @@
 #include "core/status.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
+using testing::kPrompt;
+
 using testing::GameFixture;
 
-const std::string kPrompt = "\nInput Number>>\n";
 const std::string kGuardOpen = "衛兵：\n 「現在は通行可能です。」 [▼]\n\n";
 const std::string kGuardClosed = "衛兵：\n 「現在は通行は許可されていません。」 [▼]\n\n";
 

@@ -7,14 +7,15 @@
 #include "places/towns.h"
 #include "story/stone_game_script.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
-using testing::GameFixture;
+using testing::kPrompt;
+using testing::kInvalid;
 
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
+using testing::GameFixture;
 
 std::string KakuHub(const std::string& ownLines) {
     return "---------【カクの町】----------\n"

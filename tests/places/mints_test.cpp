@@ -8,15 +8,16 @@
 #include "core/save.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
-using testing::GameFixture;
+using testing::kPrompt;
+using testing::kInvalid;
+using testing::kQuit;
 
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
-const std::string kQuit = "お疲れ様でした。 [▼]\n";
+using testing::GameFixture;
 
 std::string MintsHub(const std::string& ownLines) {
     return "---------【ミンツの町】----------\n"

@@ -8,14 +8,15 @@
 #include "core/save.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
-using testing::GameFixture;
+using testing::kPrompt;
+using testing::kInvalid;
 
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
+using testing::GameFixture;
 
 std::string Hub(bool tenroukaku, bool dwarfCave) {
     return std::string("---------【渚庵の町】----------\n"

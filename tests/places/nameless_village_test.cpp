@@ -8,13 +8,17 @@
 #include "core/main_loop.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
+using testing::kPrompt;
+using testing::kInvalid;
+using testing::kQuit;
+
 using testing::GameFixture;
 
-const std::string kPrompt = "\nInput Number>>\n";
 const std::string kHub =
     "---------【名も無き村】----------\n"
     "1] ステータスを見る\n"
@@ -25,8 +29,6 @@ const std::string kHub =
     "0] ゲームをセーブする\n"
     "---------------------------------\n" +
     kPrompt;
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
-const std::string kQuit = "お疲れ様でした。 [▼]\n";
 const std::string kInnGreeting = "宿屋の主人：「何にもないとこだけど、ごゆっくりどうぞ。」\n\n";
 const std::string kInnMenu =
     "----<<宿屋【宿屋本舗】>>----\n"

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
-using testing::GameFixture;
+using testing::kPrompt;
 
-const std::string kPrompt = "\nInput Number>>\n";
+using testing::GameFixture;
 
 constexpr ShopOffer kWeapons[] = {
     {"1] 長剣\n", Goods(WeaponId::LongSword), 100},

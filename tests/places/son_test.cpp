@@ -7,15 +7,17 @@
 #include "places/towns.h"
 #include "support/game_fixture.h"
 #include "support/sequence_clock.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
+using testing::kPrompt;
+using testing::kInvalid;
+using testing::kQuit;
+
 using testing::GameFixture;
 
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
-const std::string kQuit = "お疲れ様でした。 [▼]\n";
 const std::string kNobodyHome = "ランベルト：\n 「どうやら、留守みたいだな。」 [▼]\n\n";
 const std::string kGodArmor = " 【神の鎧を手に入れた】 [▼]\n\n";
 

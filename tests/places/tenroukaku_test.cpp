@@ -7,15 +7,17 @@
 #include "core/main_loop.h"
 #include "places/towns.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
+using testing::kPrompt;
+using testing::kInvalid;
+using testing::kQuit;
+
 using testing::GameFixture;
 
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
-const std::string kQuit = "お疲れ様でした。 [▼]\n";
 const std::string kHub =
     "---------【天楼閣市】----------\n"
     " 1] ステータスを見る\n"

@@ -4,9 +4,14 @@
 
 #include "core/console_io.h"
 #include "support/game_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
+
+using testing::kPrompt;
+using testing::kInvalid;
+using testing::kQuit;
 
 using testing::GameFixture;
 
@@ -64,10 +69,6 @@ constexpr TownDef kQuietVillage{
     .ClampsGold = false,
     .QuietOnInvalid = true,
 };
-
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
-const std::string kQuit = "お疲れ様でした。 [▼]\n";
 
 std::string Hub(const std::string& ownLines) {
     return "---【試験の町】---\n"

@@ -6,14 +6,16 @@
 #include "core/main_loop.h"
 #include "places/towns.h"
 #include "story/story_fixture.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
-using testing::CountOf;
+using testing::kPrompt;
+using testing::kInvalid;
+using testing::kQuit;
 
-const std::string kPrompt = "\nInput Number>>\n";
-const std::string kInvalid = std::string(kInvalidNumberText) + "\n\n";
+using testing::CountOf;
 
 std::string TristanHub(const std::string& ownLines) {
     return "--------【トリスタン市】---------\n"
@@ -40,7 +42,6 @@ const std::string kTalkMenu =
     "0] 町民との話はこのぐらいにしよう\n"
     "--------------------------------------\n" +
     kPrompt;
-const std::string kQuit = "お疲れ様でした。 [▼]\n";
 
 class Tristan : public testing::StoryFixture {
 protected:

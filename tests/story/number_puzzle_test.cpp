@@ -5,13 +5,15 @@
 #include "story/scenes.h"
 #include "support/game_fixture.h"
 #include "support/sequence_clock.h"
+#include "places/town_screens.h"
 
 namespace lambert {
 namespace {
 
+using testing::kPrompt;
+
 using testing::GameFixture;
 
-const std::string kPrompt = "\nInput Number>>\n";
 const std::string kOffer =
     "キム：\n 「ねえ、僕とゲームをしない？」 [▼]\n\n"
     "\n---<<セレクトメニュー>>---\n1] する\n2] しない\n--------------------------\n" +
