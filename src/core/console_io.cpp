@@ -1,27 +1,46 @@
 #include "core/console_io.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
-#include <string>
+#include <cstring>
 
 namespace lambert {
 
 void Print(Game& g, std::string_view text) { g.console.Write(text); }
 
+std::string_view FormatV(std::span<char> buffer, const char* format, va_list args) {
+    if (buffer.empty()) return {};
+    int n = std::vsnprintf(buffer.data(), buffer.size(), format, args);
+    if (n < 0) return {};
+    return {buffer.data(), std::min(static_cast<std::size_t>(n), buffer.size() - 1)};
+}
+
+std::string_view Format(std::span<char> buffer, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string_view text = FormatV(buffer, format, args);
+    va_end(args);
+    return text;
+}
+
 void Printf(Game& g, const char* format, ...) {
     char buffer[2048];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string_view text = FormatV(buffer, format, args);
     va_end(args);
-    if (n < 0) return;
-    std::size_t len = static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n) : sizeof buffer - 1;
-    g.console.Write(std::string_view(buffer, len));
+    g.console.Write(text);
 }
 
-void PrintLineBreaks(Game& g, int count) {
-    if (count > 0) g.console.Write(std::string(static_cast<std::size_t>(count), '\n'));
+void PrintRepeated(Game& g, char c, int count) {
+    char run[64];
+    std::memset(run, c, sizeof run);
+    for (; count > 0; count -= static_cast<int>(sizeof run))
+        g.console.Write(std::string_view(run, std::min(static_cast<std::size_t>(count), sizeof run)));
 }
+
+void PrintLineBreaks(Game& g, int count) { PrintRepeated(g, '\n', count); }
 
 namespace {
 
@@ -68,14 +87,14 @@ private:
 // Reads one line to its line feed: the bounded copy goes to ConsoleInput, the number is returned.
 int16_t ReadLineAndNumber(Game& g) {
     LineNumberParser number;
-    std::string copy;
+    ConsoleInput::Line& copy = g.input.InputLine;
+    copy.Size = 0;
     for (;;) {
         int c = g.console.ReadChar();
         if (c == '\n') break;
         number.Feed(static_cast<char>(c));
-        if (copy.size() < ConsoleInput::kLineCapacity) copy.push_back(static_cast<char>(c));
+        if (copy.Size < ConsoleInput::kLineCapacity) copy.Bytes[copy.Size++] = static_cast<char>(c);
     }
-    g.input.InputLine = std::move(copy);
     return number.Value();
 }
 
@@ -89,9 +108,9 @@ int16_t LineNumber(std::string_view line) {
     return number.Value();
 }
 
-std::string ReadLine(Game& g) {
+std::string_view ReadLine(Game& g) {
     ReadLineAndNumber(g);
-    return g.input.InputLine;
+    return g.input.InputLine.View();
 }
 
 int16_t ReadLineNumber(Game& g) { return ReadLineAndNumber(g); }
@@ -120,31 +139,38 @@ void ShowInvalidNumber(Game& g, int lineBreaks) { PrintAndWait(g, kInvalidNumber
 
 void ShowInvalidNumberTalk(Game& g) { PrintAndWait(g, kInvalidNumberTalkText, 2); }
 
+namespace {
+
+void PrintSpeaker(Game& g, std::string_view speaker, const SpeechStyle& style) {
+    Print(g, speaker);
+    Print(g, style.AfterName);
+    Print(g, style.Opening);
+}
+
+}  // namespace
+
 void SaySpeech(Game& g, std::string_view speaker, std::string_view quote, int lineBreaks,
                const SpeechStyle& style) {
-    std::string text(speaker);
-    text += style.AfterName;
-    text += style.Opening;
-    for (char c : quote) {
-        if (c == '\n')
-            text += style.Continuation;
-        else
-            text += c;
+    PrintSpeaker(g, speaker, style);
+    for (std::size_t end; (end = quote.find('\n')) != std::string_view::npos; quote.remove_prefix(end + 1)) {
+        Print(g, quote.substr(0, end));
+        Print(g, style.Continuation);
     }
-    text += "」 [▼]";
-    PrintAndWait(g, text, lineBreaks);
+    Print(g, quote);
+    PrintAndWait(g, "」 [▼]", lineBreaks);
 }
 
 void SayLine(Game& g, std::string_view speaker, std::initializer_list<std::string_view> lines, int lineBreaks,
              SayLayout layout) {
-    std::string quote;
+    const SpeechStyle& style = layout == SayLayout::Labelled ? kSpeech : kSpeechOneLine;
+    PrintSpeaker(g, speaker, style);
     bool first = true;
     for (std::string_view l : lines) {
-        if (!first) quote += '\n';
-        quote += l;
+        if (!first) Print(g, style.Continuation);
+        Print(g, l);
         first = false;
     }
-    SaySpeech(g, speaker, quote, lineBreaks, layout == SayLayout::Labelled ? kSpeech : kSpeechOneLine);
+    PrintAndWait(g, "」 [▼]", lineBreaks);
 }
 
 void QuitGame(Game& g) {

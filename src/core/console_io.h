@@ -1,6 +1,7 @@
 #pragma once
 // The console dialogue conventions every menu and message of the game follows.
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "core/game.h"
@@ -11,14 +12,18 @@ namespace lambert {
 void Print(Game& g, std::string_view text);
 // printf-style formatting into a bounded buffer, then Print.
 void Printf(Game& g, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// printf-style formatting into the caller's buffer, cut to fit: for a formatted part of a longer text.
+std::string_view Format(std::span<char> buffer, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The character count times (nothing for a count of 0 or less).
+void PrintRepeated(Game& g, char c, int count);
 void PrintLineBreaks(Game& g, int count);
 
 // The number rule of a typed line: leading blanks, one sign, digits, modulo 65536 into int16.
 int16_t LineNumber(std::string_view line);
 
-// Reads a whole line (consumed to its line feed) and returns its bounded copy, which is also
-// kept in ConsoleInput.InputLine. Throws InputClosed.
-std::string ReadLine(Game& g);
+// Reads a whole line (consumed to its line feed) and returns its bounded copy, which is kept in
+// ConsoleInput.InputLine (the view lasts until the next read). Throws InputClosed.
+std::string_view ReadLine(Game& g);
 // Reads a whole line and returns its number, taken from the line as typed (however long).
 int16_t ReadLineNumber(Game& g);
 

@@ -1,13 +1,45 @@
 #include "core/save.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/console_io.h"
 
 namespace lambert {
+
+namespace {
+
+// The whole block, through short writes; false on an error.
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
+    while (size > 0) {
+        ssize_t n = write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Up to size bytes, through short reads; stops at the end of the file or an error.
+std::size_t ReadUpTo(int fd, unsigned char* bytes, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        ssize_t n = read(fd, bytes + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+}  // namespace
 
 int SaveGame(Game& g) {
     // The slots are copied first, as the record takes them from a copy.
@@ -23,28 +55,33 @@ int SaveGame(Game& g) {
         record[2 * i + 1] = static_cast<unsigned char>(v >> 8);
     }
 
-    const std::string tempPath = g.savePath + ".tmp";
-    std::FILE* f = std::fopen(tempPath.c_str(), "wb");
-    if (f == nullptr) {
+    // The new record goes into a file of this game's own beside the save, and replaces the save
+    // only once it is whole on disk.
+    char tempPath[4096];
+    int pathLength = std::snprintf(tempPath, sizeof tempPath, "%s.XXXXXX", g.savePath.c_str());
+    int fd = pathLength > 0 && static_cast<std::size_t>(pathLength) < sizeof tempPath ? mkstemp(tempPath) : -1;
+    if (fd < 0) {
         Print(g, "ファイルをオープンできません\n");
         return 1;
     }
-    if (std::fwrite(record, 1, sizeof record, f) != sizeof record || std::fflush(f) != 0) {
+    // mkstemp makes the file private; a save gets the usual permissions of a new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    if (!WriteAll(fd, record, sizeof record) || fsync(fd) != 0) {
         Print(g, "書きこみエラー発生\a\n");
-        if (std::fclose(f) != 0) Printf(g, "%sをクローズできません\a\n", kSaveFileName);
-        std::remove(tempPath.c_str());
+        if (close(fd) != 0) Printf(g, "%sをクローズできません\a\n", kSaveFileName);
+        unlink(tempPath);
         return 1;
     }
-    fsync(fileno(f));
-    if (std::fclose(f) != 0) {
+    if (close(fd) != 0) {
         Print(g, "ファイルをクローズできません\n");
-        std::remove(tempPath.c_str());
+        unlink(tempPath);
         return 1;
     }
-    // Only a complete new record replaces the previous save.
-    if (std::rename(tempPath.c_str(), g.savePath.c_str()) != 0) {
+    if (std::rename(tempPath, g.savePath.c_str()) != 0) {
         Print(g, "書きこみエラー発生\a\n");
-        std::remove(tempPath.c_str());
+        unlink(tempPath);
         return 1;
     }
     PrintAndWait(g, "データを保存しました [▼]", 2);
@@ -52,11 +89,11 @@ int SaveGame(Game& g) {
 }
 
 int LoadGame(Game& g) {
-    std::FILE* f = std::fopen(g.savePath.c_str(), "rb");
-    if (f == nullptr) return 1;
+    int fd = open(g.savePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 1;
     unsigned char record[kSaveRecordSize];
-    std::size_t got = std::fread(record, 1, sizeof record, f);
-    if (std::fclose(f) != 0) {
+    std::size_t got = ReadUpTo(fd, record, sizeof record);
+    if (close(fd) != 0) {
         Print(g, "ファイルをクローズできません\n");
         return 1;
     }

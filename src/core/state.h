@@ -2,7 +2,7 @@
 // The game state: the saved record and the unsaved records every place uses.
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace lambert {
 
@@ -244,7 +244,13 @@ struct LoopFlags {
 // The last line typed at a menu prompt and its number; not saved.
 struct ConsoleInput {
     static constexpr std::size_t kLineCapacity = 256;
-    std::string InputLine;       // bounded copy of the line, at most kLineCapacity bytes
+    // The bounded copy of the line: its first kLineCapacity bytes.
+    struct Line {
+        char Bytes[kLineCapacity] = {};
+        std::size_t Size = 0;
+        std::string_view View() const { return {Bytes, Size}; }
+    };
+    Line InputLine;
     int16_t MenuChoice = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "dungeons/dungeon.h"
 
-#include <string>
 
 #include "battle/battle.h"
 #include "core/console_io.h"
@@ -153,7 +152,8 @@ void ShowRoomMenu(Game& g, const DungeonRoom& room, int k) {
     Printf(g, "%d] アイテムを使う\n", k + 1);
     if (g.state.HealEnabled == 1) Printf(g, "%d] ヒールを使う\n", k + 2);
     Printf(g, "0] %s\n", room.StatusText != nullptr ? room.StatusText : kStatusText);
-    Print(g, std::string(static_cast<std::size_t>(room.CloseWidth > 0 ? room.CloseWidth : 0), '-') + "\n");
+    PrintRepeated(g, '-', room.CloseWidth);
+    Print(g, "\n");
     ReadMenuChoice(g);
 }
 

@@ -1,7 +1,6 @@
 #include "places/companions.h"
 
 #include <array>
-#include <string>
 
 #include "core/console_io.h"
 
@@ -47,7 +46,9 @@ void RecruitCompanion(Game& g, CompanionId id, int lineBreaks) {
     const CompanionDef* c = FindCompanion(id);
     // A companion joins once: a second recruit (a damaged save, say) must not count twice.
     if (c == nullptr || g.state.*(c->JoinedFlag) != 0) return;
-    Print(g, std::string("【") + c->Name + "が仲間になった】 [▼]");
+    Print(g, "【");
+    Print(g, c->Name);
+    Print(g, "が仲間になった】 [▼]");
     WaitForEnter(g);
     PrintLineBreaks(g, lineBreaks);
     g.state.*(c->JoinedFlag) = 1;

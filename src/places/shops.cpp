@@ -1,6 +1,5 @@
 #include "places/shops.h"
 
-#include <string>
 
 #include "core/console_io.h"
 #include "core/crystals.h"
@@ -216,7 +215,9 @@ void BuyWithGold(Game& g, const ShopOffer& offer, const GoodsTexts& texts) {
     if (g.state.Gold - offer.Price < 0) {
         PrintAndWait(g, texts.NotEnough);
     } else if (p.Owned) {
-        PrintAndWait(g, std::string(texts.OwnedBefore) + p.Name + texts.OwnedAfter);
+        Print(g, texts.OwnedBefore);
+        Print(g, p.Name);
+        PrintAndWait(g, texts.OwnedAfter);
     } else {
         PrintAndWait(g, texts.Thanks);
         g.state.Gold = Wrap16(g.state.Gold - offer.Price);

@@ -1,7 +1,6 @@
 // Teim, the harbour for the old castle on Tail Lake. The fisherman サン names アレン, who sails
 // only for those who beat him at dice; once the castle is the rebels' base his boat goes there,
 // and サン points the way north to Sheek.
-#include <string>
 
 #include "core/console_io.h"
 #include "core/main_loop.h"
@@ -87,7 +86,8 @@ void RunAllenDiceBet(Game& g) {
     SayAllen(g, "よし、勝負だ。");
     const int roll = RandomMod(g, 12) + 1;
     const int16_t guess = AskSelectMenu(g, kGuessMenu);
-    SayAllen(g, "サイコロの目は【" + std::to_string(roll) + "】だ。");
+    char rollText[64];
+    SayAllen(g, Format(rollText, "サイコロの目は【%d】だ。", roll));
     const bool won = guess == 1 ? roll >= 7 : roll <= 6;
     if (won) {
         SayAllen(g, "お前たちの勝ちだ。");

@@ -1,6 +1,6 @@
 #pragma once
 // The console: the only way the game talks to the player.
-// All text inside the program is UTF-8; the real console encodes it to CP932 on the way out.
+// All text inside the program is UTF-8; the real console encodes it on the way out.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -31,15 +31,43 @@ private:
     int pushedBack_ = -2;  // -2: nothing held back
 };
 
-// Standard input and output, CP932 on the way out.
+// What the real console writes: Shift-JIS, or the same characters in UTF-8 for a UTF-8 terminal.
+enum class OutputEncoding { Cp932, Utf8 };
+
+// UTF-8 only when the descriptor is a terminal and the locale's character set is UTF-8; pipes,
+// files and every other terminal get CP932.
+OutputEncoding ChooseOutputEncoding(int fd);
+
+// Standard input and output through fixed buffers and plain reads and writes: nothing is
+// allocated. Output is encoded on its way into the buffer and written out before every read that
+// would wait, when the buffer is full and at the end. Errors in writing are ignored (SIGPIPE
+// too): the game goes on reading and saving as the player directs.
 class StdConsole : public Console {
 public:
-    StdConsole();
+    explicit StdConsole(int inFd = 0, int outFd = 1);
+    StdConsole(int inFd, int outFd, OutputEncoding encoding);
     ~StdConsole() override;
+    StdConsole(const StdConsole&) = delete;
+    StdConsole& operator=(const StdConsole&) = delete;
     void Write(std::string_view utf8) override;
+    void Flush();
+    OutputEncoding Encoding() const { return encoding_; }
 
 protected:
     int ReadRawByte() override;
+
+private:
+    static constexpr std::size_t kBufferSize = 4096;
+    void WriteInParts(std::string_view utf8);
+    int inFd_;
+    int outFd_;
+    OutputEncoding encoding_;
+    bool inputEnded_ = false;
+    std::size_t inPos_ = 0;
+    std::size_t inSize_ = 0;
+    std::size_t outSize_ = 0;
+    char in_[kBufferSize];
+    char out_[kBufferSize];
 };
 
 // A console for tests: input bytes given up front, output captured as UTF-8.

@@ -2,7 +2,6 @@
 // within 8 seconds win him for the liberation army. Every way out sets the talk menu's leave flag,
 // so the player is back at Son's hub afterwards.
 #include <cstdint>
-#include <string>
 
 #include "core/console_io.h"
 #include "places/companions.h"
@@ -37,7 +36,8 @@ void PlayGame(Game& g) {
     }
     const int64_t elapsed = g.clock.NowSeconds() - start;
 
-    SaySpeech(g, "キム", "記録は。。。 " + std::to_string(elapsed) + " 秒でした！");
+    char record[96];
+    SaySpeech(g, "キム", Format(record, "記録は。。。 %lld 秒でした！", static_cast<long long>(elapsed)));
 
     // A clock set back during the game gives no record at all.
     if (elapsed >= 0 && elapsed <= kRecordToBeat) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "core/console_io.h"
 #include "story/scenes.h"
@@ -66,7 +66,7 @@ void PrintRows(Game& g) {
 int16_t ReadAnswer(Game& g, const char* prompt) {
     Print(g, prompt);
     int16_t number = ReadLineNumber(g);
-    const std::string& line = g.input.InputLine;
+    const std::string_view line = g.input.InputLine.View();
     std::size_t kept = std::min(line.size(), sizeof g.stoneGame.InputLine - 1);
     std::copy_n(line.begin(), kept, g.stoneGame.InputLine);
     g.stoneGame.InputLine[kept] = '\0';

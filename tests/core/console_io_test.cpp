@@ -39,7 +39,7 @@ TEST_F(ConsoleIo, ReadMenuChoicePromptsAndKeepsTheNumber) {
     Type("  +3");
     ReadMenuChoice(g);
     EXPECT_EQ(g.input.MenuChoice, 3);
-    EXPECT_EQ(g.input.InputLine, "  +3");
+    EXPECT_EQ(g.input.InputLine.View(), "  +3");
     EXPECT_EQ(Out(), "\nInput Number>>\n");
 }
 
@@ -49,7 +49,7 @@ TEST_F(ConsoleIo, LongLineIsConsumedWholeAndCopyIsBounded) {
     Type(longLine, "2");
     ReadNumber(g, "番号>>", 1);
     EXPECT_EQ(g.input.MenuChoice, 7);
-    EXPECT_LE(g.input.InputLine.size(), ConsoleInput::kLineCapacity);
+    EXPECT_EQ(g.input.InputLine.View(), longLine.substr(0, ConsoleInput::kLineCapacity));
     ReadMenuChoice(g);
     EXPECT_EQ(g.input.MenuChoice, 2);
 }
@@ -66,7 +66,7 @@ TEST_F(ConsoleIo, CrLfInputBehavesLikeLf) {
     console.AddInput("4\r\n\r\n");
     ReadMenuChoice(g);
     EXPECT_EQ(g.input.MenuChoice, 4);
-    EXPECT_EQ(g.input.InputLine, "4");
+    EXPECT_EQ(g.input.InputLine.View(), "4");
     WaitForEnter(g);
     EXPECT_EQ(console.InputLeft(), 0u);
 }

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "support/game_fixture.h"
 
@@ -54,7 +60,22 @@ TEST_F(SaveFile, LittleEndianFieldsAtTheirOffsets) {
     EXPECT_EQ(static_cast<unsigned char>(bytes[100]), 6);
     EXPECT_EQ(static_cast<unsigned char>(bytes[40]), 9);
     EXPECT_EQ(static_cast<unsigned char>(bytes[208]), 1);
-    EXPECT_FALSE(std::filesystem::exists(SavePath().string() + ".tmp"));
+}
+
+TEST_F(SaveFile, SaveLeavesOnlyTheSaveFileWithTheUsualPermissions) {
+    for (int round = 0; round < 2; ++round) {  // a new file, then one over it
+        console.AddInput("\n");
+        ASSERT_EQ(SaveGame(g), 0);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{kSaveFileName});
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat st {};
+    ASSERT_EQ(stat(SavePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(SaveFile, ShortFilesStartANewGameSilentlyAndLongFilesLoadTheirHead) {
@@ -80,13 +101,47 @@ TEST_F(SaveFile, MissingFileLeavesTheNewGame) {
     EXPECT_EQ(Out(), "");
 }
 
-TEST_F(SaveFile, FailedSaveKeepsThePreviousSave) {
-    WriteFile(SavePath(), std::string(210, 'A'));
-    // Nothing can be written where the new record would go.
-    std::filesystem::create_directory(SavePath().string() + ".tmp");
-    EXPECT_EQ(SaveGame(g), 1);
+TEST_F(SaveFile, FailedOpenKeepsThePreviousSave) {
+    // A save name so long that the new record's file beside it cannot be named.
+    const std::filesystem::path longName = dir.Path() / std::string(250, 'Z');
+    WriteFile(longName, std::string(210, 'A'));
+    Game elsewhere(console, rng, clock, longName.string());
+    EXPECT_EQ(SaveGame(elsewhere), 1);
     EXPECT_EQ(Out(), "ファイルをオープンできません\n");
+    EXPECT_EQ(ReadFile(longName), std::string(210, 'A'));
+}
+
+// Files of this process may grow to 100 bytes only, so the record cannot be written whole.
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SaveFile, FailedWriteKeepsThePreviousSaveAndLeavesNoOtherFile) {
+    WriteFile(SavePath(), std::string(210, 'A'));
+    {
+        FileSizeLimit limit;
+        EXPECT_EQ(SaveGame(g), 1);
+    }
+    EXPECT_EQ(Out(), "書きこみエラー発生\a\n");
     EXPECT_EQ(ReadFile(SavePath()), std::string(210, 'A'));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
+    EXPECT_EQ(files, 1u);
 }
 
 TEST_F(SaveFile, SaveIntoAMissingFolderReportsTheOpenFailure) {
