@@ -19,31 +19,26 @@ constexpr unsigned FormOf(unsigned cp) {
 
 // The sixteen payload bits of a three-byte sequence (its first four bytes read as one little-
 // endian word) gathered into a table index by one multiply: cheaper than assembling the code
-// point, and without collisions (checked below).
+// point, and without collisions (found by search; every character's form is tested).
 constexpr unsigned ThreeByteIndex(uint32_t w) { return (((w & 0x3F3F0Fu) * 0x4011u) >> 6) & 0xFFFFu; }
 
 constexpr uint32_t ThreeByteWord(unsigned cp) {
     return (0xE0u | (cp >> 12)) | ((0x80u | ((cp >> 6) & 0x3Fu)) << 8) | ((0x80u | (cp & 0x3Fu)) << 16);
 }
 
-static_assert([] {
-    std::array<bool, 0x10000> taken{};
-    for (unsigned cp = 0; cp < 0x10000; ++cp) {
-        unsigned i = ThreeByteIndex(ThreeByteWord(cp));
-        if (taken[i]) return false;
-        taken[i] = true;
-    }
-    return true;
-}());
-
 // The two-byte form of every three-byte character that has one, by ThreeByteIndex, its bytes in
 // the order they are written (0: none, or a one-byte form). Overlong sequences (below U+0800) have
 // none.
 constexpr std::array<uint16_t, 0x10000> kThreeByteForms = [] {
     std::array<uint16_t, 0x10000> forms{};
-    for (unsigned cp = 0x800; cp < 0x10000; ++cp) {
-        const unsigned form = FormOf(cp);
-        if (form > 0xFF) forms[ThreeByteIndex(ThreeByteWord(cp))] = static_cast<uint16_t>((form >> 8) | ((form & 0xFF) << 8));
+    for (unsigned high = 0x08; high < 0x100; ++high) {
+        const unsigned page = cp932::kPageOf[high];
+        if (page == 0) continue;
+        for (unsigned low = 0; low < 0x100; ++low) {
+            const unsigned form = cp932::kPages[page - 1][low];
+            if (form > 0xFF)
+                forms[ThreeByteIndex(ThreeByteWord((high << 8) | low))] = static_cast<uint16_t>((form >> 8) | ((form & 0xFF) << 8));
+        }
     }
     return forms;
 }();
