@@ -1,7 +1,7 @@
 #include "core/console_io.h"
 
-#include <cstdarg>
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -9,12 +9,16 @@ namespace lambert {
 
 void Print(Game& g, std::string_view text) { g.console.Write(text); }
 
+namespace {
+
 std::string_view FormatV(std::span<char> buffer, const char* format, va_list args) {
     if (buffer.empty()) return {};
     int n = std::vsnprintf(buffer.data(), buffer.size(), format, args);
     if (n < 0) return {};
     return {buffer.data(), std::min(static_cast<std::size_t>(n), buffer.size() - 1)};
 }
+
+}  // namespace
 
 std::string_view Format(std::span<char> buffer, const char* format, ...) {
     va_list args;

@@ -5,41 +5,13 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/console_io.h"
+#include "platform/fd_io.h"
 
 namespace lambert {
-
-namespace {
-
-// The whole block, through short writes; false on an error.
-bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Up to size bytes, through short reads; stops at the end of the file or an error.
-std::size_t ReadUpTo(int fd, unsigned char* bytes, std::size_t size) {
-    std::size_t got = 0;
-    while (got < size) {
-        ssize_t n = read(fd, bytes + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
-}
-
-}  // namespace
 
 int SaveGame(Game& g) {
     // The slots are copied first, as the record takes them from a copy.

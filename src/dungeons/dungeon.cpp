@@ -1,6 +1,5 @@
 #include "dungeons/dungeon.h"
 
-
 #include "battle/battle.h"
 #include "core/console_io.h"
 #include "core/items.h"

@@ -1,6 +1,5 @@
 #include "places/shops.h"
 
-
 #include "core/console_io.h"
 #include "core/crystals.h"
 

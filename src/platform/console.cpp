@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/fd_io.h"
 #include "platform/sjis.h"
 
 namespace lambert {
@@ -116,17 +117,7 @@ void StdConsole::WriteInParts(std::string_view utf8) {
 }
 
 void StdConsole::Flush() {
-    std::size_t done = 0;
-    while (done < outSize_) {
-        ssize_t n = ::write(outFd_, out_ + done, outSize_ - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // the rest is dropped
-        }
-    }
+    (void)WriteAll(outFd_, out_, outSize_);  // what cannot be written is dropped
     outSize_ = 0;
 }
 
